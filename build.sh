@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# One entry point for players and developers. See README.md.
+#   ./build.sh play [game options]   install what is missing, build, start the game
+#   ./build.sh test                  install what is missing, build, run every test
+#   ./build.sh bench                 build and run the benchmarks
+#   ./build.sh fuzz [SECONDS]        build and run the fuzzers (default 60 s in all)
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$(pwd)
+
+install_missing() {
+    local wanted missing=()
+    wanted=$(grep -v '^\s*#' tools/packages.txt | grep -v '^\s*$')
+    for pkg in $wanted; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$pkg")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return
+    fi
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+jobs() { nproc 2>/dev/null || echo 2; }
+
+configure() {
+    local dir=$1; shift
+    cmake -S "$root" -B "$dir" -G Ninja "$@" >/dev/null
+}
+
+case "${1:-}" in
+    play)
+        shift
+        install_missing
+        configure build/release -DCMAKE_BUILD_TYPE=Release
+        cmake --build build/release -j "$(jobs)" --target murkvale
+        exec build/release/murkvale "$@"
+        ;;
+    test)
+        install_missing
+        if [ "${CI:-}" = "true" ]; then
+            # CI: tests under AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors.
+            configure build/ci -DCMAKE_BUILD_TYPE=Debug -DMURKVALE_SANITIZE=ON -DMURKVALE_WERROR=ON -DMURKVALE_BENCH=OFF
+            dir=build/ci
+        else
+            configure build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+            dir=build/test
+        fi
+        cmake --build "$dir" -j "$(jobs)"
+        export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+        ctest --test-dir "$dir" --output-on-failure -j "$(jobs)"
+        if [ "${CI:-}" = "true" ]; then
+            "$0" fuzz 60
+        fi
+        ;;
+    bench)
+        install_missing
+        configure build/bench -DCMAKE_BUILD_TYPE=Release -DMURKVALE_BENCH=ON
+        cmake --build build/bench -j "$(jobs)"
+        for b in build/bench/bench_*; do [ -x "$b" ] && "$b"; done
+        ;;
+    fuzz)
+        install_missing
+        seconds=${2:-60}
+        configure build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMURKVALE_FUZZ=ON -DMURKVALE_BENCH=OFF \
+            -DMURKVALE_FRONTEND=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+        cmake --build build/fuzz -j "$(jobs)" --target murkvale_fuzzers
+        targets=(build/fuzz/fuzz_*)
+        if [ ! -x "${targets[0]}" ]; then echo "no fuzz targets"; exit 0; fi
+        each=$(( seconds / ${#targets[@]} )); [ "$each" -lt 5 ] && each=5
+        for t in "${targets[@]}"; do
+            name=$(basename "$t")
+            corpus="build/fuzz/corpus/$name"; mkdir -p "$corpus"
+            echo "== $name for ${each}s"
+            "$t" -max_total_time="$each" -print_final_stats=1 "$corpus" "fuzz/corpus/${name#fuzz_}" 2>&1 | tail -n 12
+        done
+        ;;
+    *)
+        sed -n '2,7p' "$0"
+        exit 2
+        ;;
+esac
