@@ -1,0 +1,25 @@
+// Fuzz target: the reader of user.dat. Whatever the bytes, reading must not crash or reach
+// out of bounds; a file it accepts must write back into a normal form that reads and writes
+// the same again.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzCatalogue.h"
+#include "data/CProfileFormat.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    CUser hero;
+    if (!CProfileFormat::loadUserData(text, fuzzcatalogue::skills(), hero)) {
+        return 0;
+    }
+    (void)hero.getAbillity();
+    const std::string written = CProfileFormat::writeUserData(hero);
+    CUser again;
+    if (!CProfileFormat::loadUserData(written, fuzzcatalogue::skills(), again)) {
+        std::abort();
+    }
+    fuzzcatalogue::requireSame(written, CProfileFormat::writeUserData(again));
+    return 0;
+}

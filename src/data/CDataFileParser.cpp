@@ -1,0 +1,95 @@
+#include "data/CDataFileParser.h"
+
+#include "data/CTextNumber.h"
+
+namespace {
+
+struct Line {
+    std::string_view text;
+    int number;  // from 1
+};
+
+// Splits on "\n" the way strtok does: empty pieces (runs of line breaks) are skipped.
+std::vector<Line> splitLines(std::string_view text) {
+    std::vector<Line> lines;
+    int number = 1;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '\n') {
+            if (i > start) {
+                lines.push_back({text.substr(start, i - start), number});
+            }
+            ++number;
+            start = i + 1;
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> CDataFileParser::splitFields(std::string_view line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i == line.size() || line[i] == '#') {
+            if (i > start) {
+                fields.emplace_back(line.substr(start, i - start));
+            }
+            start = i + 1;
+        }
+    }
+    return fields;
+}
+
+CFileResult CDataFileParser::parse(const std::string& fileName, std::string_view text, int fieldCount,
+                                   int maxRecords, std::vector<CDataRecord>& records) {
+    records.clear();
+    if (text.size() >= kWorkBufferSize) {
+        return CFileResult::failure(fileName, 0,
+                                    "the file is " + std::to_string(text.size()) + " bytes; it must be smaller than " +
+                                        std::to_string(kWorkBufferSize));
+    }
+    const std::vector<Line> lines = splitLines(text);
+    for (const Line& line : lines) {
+        if (line.text.find('\0') != std::string_view::npos) {
+            return CFileResult::failure(fileName, line.number, "the line holds a NUL byte (not a text file?)");
+        }
+    }
+    if (lines.empty()) {
+        return CFileResult::success();  // an empty file announces no records
+    }
+    const int announced = CTextNumber::readInt(lines[0].text);
+    if (announced <= 0) {
+        return CFileResult::success();
+    }
+    if (announced > maxRecords) {
+        return CFileResult::failure(fileName, lines[0].number,
+                                    "the file announces " + std::to_string(announced) + " records; at most " +
+                                        std::to_string(maxRecords) + " are allowed");
+    }
+    const int present = static_cast<int>(lines.size()) - 1;
+    if (announced > present) {
+        return CFileResult::failure(fileName, lines[0].number,
+                                    "the file announces " + std::to_string(announced) + " records but holds only " +
+                                        std::to_string(present) + " record lines");
+    }
+    records.reserve(static_cast<std::size_t>(announced));
+    for (int i = 0; i < announced; ++i) {
+        const Line& line = lines[static_cast<std::size_t>(i) + 1];
+        CDataRecord record;
+        record.lineNumber = line.number;
+        record.order = i;
+        record.fields = splitFields(line.text);
+        if (static_cast<int>(record.fields.size()) < fieldCount) {
+            const int found = static_cast<int>(record.fields.size());
+            records.clear();
+            return CFileResult::failure(fileName, line.number,
+                                        "the line has " + std::to_string(found) + (found == 1 ? " field" : " fields") +
+                                            "; this file needs " + std::to_string(fieldCount) +
+                                            " (an empty field, \"##\", counts as none)");
+        }
+        records.push_back(std::move(record));
+    }
+    return CFileResult::success();
+}

@@ -1,0 +1,354 @@
+#include "data/CProfileStore.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+constexpr const char* kNames[3] = {CProfileStore::kUserFile, CProfileStore::kCharactorFile,
+                                   CProfileStore::kItemFile};
+constexpr std::size_t kMaxSaveFileSize = 1u << 20;  // bytes; real saves are a few hundred
+constexpr const char* kMarkerHeader = "murkvale profile";
+
+enum class ReadStatus { Ok, Missing, Failed };
+
+std::string errnoText() { return std::strerror(errno); }
+
+ReadStatus readWholeFile(const std::string& path, std::string& content, std::string& error) {
+    content.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return ReadStatus::Missing;
+        }
+        error = "cannot be opened: " + errnoText();
+        return ReadStatus::Failed;
+    }
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = "cannot be read: " + errnoText();
+            ::close(fd);
+            return ReadStatus::Failed;
+        }
+        if (got == 0) {
+            break;
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+        if (content.size() > kMaxSaveFileSize) {
+            error = "is larger than " + std::to_string(kMaxSaveFileSize) + " bytes (not a save file)";
+            ::close(fd);
+            return ReadStatus::Failed;
+        }
+    }
+    ::close(fd);
+    return ReadStatus::Ok;
+}
+
+// Writes content to path (replacing it) and waits until it is on the disk.
+bool writeDurably(const std::string& path, const std::string& content, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot be created: " + errnoText();
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t put = ::write(fd, content.data() + done, content.size() - done);
+        if (put < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = "cannot be written: " + errnoText();
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    if (::fsync(fd) != 0) {
+        error = "cannot be flushed to disk: " + errnoText();
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = "cannot be closed: " + errnoText();
+        return false;
+    }
+    return true;
+}
+
+// Makes the renames inside the directory durable.
+bool syncDirectory(const std::string& directory, std::string& error) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot be opened: " + errnoText();
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync a directory
+    if (!ok) {
+        error = "cannot be flushed to disk: " + errnoText();
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool renameFile(const std::string& from, const std::string& to, std::string& error) {
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+        error = "cannot be moved into place: " + errnoText();
+        return false;
+    }
+    return true;
+}
+
+std::uint64_t checksum(const std::string& text) {  // FNV-1a, 64 bits
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::uint64_t hash = 0;
+    bool matches(const std::string& text) const { return text.size() == size && checksum(text) == hash; }
+};
+
+struct Marker {
+    std::int64_t generation = 0;
+    FileStamp files[3];
+};
+
+const std::string& textOf(const CProfileTexts& texts, int i) {
+    return i == 0 ? texts.user : i == 1 ? texts.charactor : texts.item;
+}
+std::string& textOf(CProfileTexts& texts, int i) { return i == 0 ? texts.user : i == 1 ? texts.charactor : texts.item; }
+
+std::string formatMarker(std::int64_t generation, const CProfileTexts& texts) {
+    std::string text = std::string(kMarkerHeader) + "\ngeneration " + std::to_string(generation) + "\n";
+    for (int i = 0; i < 3; ++i) {
+        char hash[17];
+        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(checksum(textOf(texts, i))));
+        text += std::string(kNames[i]) + " " + std::to_string(textOf(texts, i).size()) + " " + hash + "\n";
+    }
+    return text;
+}
+
+bool parseMarker(const std::string& text, Marker& marker) {
+    std::istringstream stream(text);
+    std::string line;
+    if (!std::getline(stream, line) || line != kMarkerHeader) {
+        return false;
+    }
+    std::string word;
+    if (!(stream >> word) || word != "generation" || !(stream >> marker.generation) || marker.generation < 0) {
+        return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        std::string name;
+        std::string hash;
+        if (!(stream >> name >> marker.files[i].size >> hash) || name != kNames[i] || hash.size() != 16) {
+            return false;
+        }
+        char* end = nullptr;
+        marker.files[i].hash = std::strtoull(hash.c_str(), &end, 16);
+        if (end != hash.c_str() + hash.size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+CProfileStore::CProfileStore(std::string directory) : directory_(std::move(directory)) {}
+
+std::string CProfileStore::path(const std::string& name) const { return directory_ + "/" + name; }
+
+bool CProfileStore::exists() const {
+    if (::access(path(kMarkerFile).c_str(), R_OK) == 0 || hasBackup()) {
+        return true;
+    }
+    for (const char* name : kNames) {
+        if (::access(path(name).c_str(), R_OK) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CProfileStore::hasBackup() const { return ::access(path(std::string(kMarkerFile) + ".bak").c_str(), R_OK) == 0; }
+
+std::int64_t CProfileStore::currentGeneration() const {
+    std::string text;
+    std::string error;
+    Marker marker;
+    if (readWholeFile(path(kMarkerFile), text, error) != ReadStatus::Ok || !parseMarker(text, marker)) {
+        return 0;
+    }
+    return marker.generation;
+}
+
+namespace {
+
+// Reads one generation. usedNew[i] tells that file i was taken from its "<name>.new" copy.
+CFileResult readGeneration(const std::string& directory, ProfileGeneration which, CProfileTexts& texts,
+                           bool usedNew[3], std::int64_t& generation, bool& hasMarker) {
+    const bool backup = which == ProfileGeneration::Backup;
+    const std::string suffix = backup ? ".bak" : "";
+    const std::string markerName = std::string(CProfileStore::kMarkerFile) + suffix;
+    std::string markerText;
+    std::string error;
+    generation = 0;
+    hasMarker = false;
+    texts = CProfileTexts();
+    for (int i = 0; i < 3; ++i) {
+        usedNew[i] = false;
+    }
+    const ReadStatus markerStatus = readWholeFile(directory + "/" + markerName, markerText, error);
+    if (markerStatus == ReadStatus::Failed) {
+        return CFileResult::failure(markerName, 0, error);
+    }
+    if (markerStatus == ReadStatus::Missing) {
+        if (backup) {
+            return CFileResult::failure(markerName, 0, "there is no backup of the profile");
+        }
+        // A profile without a marker: take the three files as they are.
+        for (int i = 0; i < 3; ++i) {
+            const ReadStatus status = readWholeFile(directory + "/" + kNames[i], textOf(texts, i), error);
+            if (status == ReadStatus::Missing) {
+                return CFileResult::failure(kNames[i], 0, "is missing (there is no complete profile)");
+            }
+            if (status == ReadStatus::Failed) {
+                return CFileResult::failure(kNames[i], 0, error);
+            }
+        }
+        return CFileResult::success();
+    }
+    Marker marker;
+    if (!parseMarker(markerText, marker)) {
+        return CFileResult::failure(markerName, 0, "is damaged, so the profile cannot be checked");
+    }
+    hasMarker = true;
+    generation = marker.generation;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = std::string(kNames[i]) + suffix;
+        std::string& text = textOf(texts, i);
+        const ReadStatus status = readWholeFile(directory + "/" + name, text, error);
+        if (status == ReadStatus::Failed) {
+            return CFileResult::failure(name, 0, error);
+        }
+        if (status == ReadStatus::Ok && marker.files[i].matches(text)) {
+            continue;
+        }
+        if (!backup) {
+            std::string pending;
+            if (readWholeFile(directory + "/" + name + ".new", pending, error) == ReadStatus::Ok &&
+                marker.files[i].matches(pending)) {
+                text = std::move(pending);  // the save was cut off after its commit
+                usedNew[i] = true;
+                continue;
+            }
+        }
+        texts = CProfileTexts();
+        if (status == ReadStatus::Missing) {
+            return CFileResult::failure(name, 0, "is missing from save generation " + std::to_string(generation));
+        }
+        return CFileResult::failure(name, 0,
+                                    "does not match save generation " + std::to_string(generation) + " recorded in " +
+                                        markerName + " (the file was cut off or changed outside the game)");
+    }
+    return CFileResult::success();
+}
+
+}  // namespace
+
+CFileResult CProfileStore::read(ProfileGeneration which, CProfileTexts& texts) const {
+    bool usedNew[3];
+    std::int64_t generation = 0;
+    bool hasMarker = false;
+    return readGeneration(directory_, which, texts, usedNew, generation, hasMarker);
+}
+
+CFileResult CProfileStore::write(const CProfileTexts& texts) {
+    std::error_code ignored;
+    std::filesystem::create_directories(directory_, ignored);
+    std::string error;
+
+    // 1. Finish a save that was cut off after its commit, so that the current generation lies
+    //    whole under its own names before anything is overwritten.
+    CProfileTexts current;
+    bool usedNew[3];
+    std::int64_t generation = 0;
+    bool hasMarker = false;
+    const bool currentWhole =
+        readGeneration(directory_, ProfileGeneration::Current, current, usedNew, generation, hasMarker).isOk();
+    if (currentWhole) {
+        for (int i = 0; i < 3; ++i) {
+            if (usedNew[i] && !renameFile(path(std::string(kNames[i]) + ".new"), path(kNames[i]), error)) {
+                return CFileResult::failure(kNames[i], 0, error);
+            }
+        }
+    } else {
+        generation = currentGeneration();  // a damaged profile is left alone, never made the backup
+    }
+
+    // 2. Keep the current generation as the backup. The old backup marker goes first, so a backup
+    //    cut off halfway reads as absent rather than as a mix.
+    if (currentWhole) {
+        const std::string backupMarker = path(std::string(kMarkerFile) + ".bak");
+        if (::unlink(backupMarker.c_str()) != 0 && errno != ENOENT) {
+            return CFileResult::failure(std::string(kMarkerFile) + ".bak", 0, "cannot be replaced: " + errnoText());
+        }
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = path(std::string(kNames[i]) + ".bak");
+            if (!writeDurably(name + ".tmp", textOf(current, i), error) || !renameFile(name + ".tmp", name, error)) {
+                return CFileResult::failure(std::string(kNames[i]) + ".bak", 0, error);
+            }
+        }
+        if (!writeDurably(backupMarker + ".tmp", formatMarker(generation, current), error) ||
+            !renameFile(backupMarker + ".tmp", backupMarker, error)) {
+            return CFileResult::failure(std::string(kMarkerFile) + ".bak", 0, error);
+        }
+    }
+
+    // 3. The new files beside the old ones, on the disk before the commit.
+    for (int i = 0; i < 3; ++i) {
+        if (!writeDurably(path(std::string(kNames[i]) + ".new"), textOf(texts, i), error)) {
+            return CFileResult::failure(std::string(kNames[i]) + ".new", 0, error);
+        }
+    }
+    const std::string markerPath = path(kMarkerFile);
+    if (!writeDurably(markerPath + ".new", formatMarker(generation + 1, texts), error)) {
+        return CFileResult::failure(std::string(kMarkerFile) + ".new", 0, error);
+    }
+    if (!syncDirectory(directory_, error)) {
+        return CFileResult::failure(directory_, 0, error);
+    }
+
+    // 4. The commit: from this rename on, the new generation is the profile.
+    if (!renameFile(markerPath + ".new", markerPath, error) || !syncDirectory(directory_, error)) {
+        return CFileResult::failure(kMarkerFile, 0, error);
+    }
+
+    // 5. Move the new files under their own names. Should this stop halfway, readers take the
+    //    "<name>.new" copies that the marker names, and the next save finishes the moves.
+    for (int i = 0; i < 3; ++i) {
+        if (!renameFile(path(std::string(kNames[i]) + ".new"), path(kNames[i]), error)) {
+            return CFileResult::success();
+        }
+    }
+    syncDirectory(directory_, error);
+    return CFileResult::success();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "dungeon/CPointList.h"
+#include "dungeon/CRoom.h"
+#include "model/CRecordList.h"
+
+// The rooms of a floor in creation order; a room's id equals its position.
+class CRoomList : public CRecordList<CRoom> {
+public:
+    void insertRoom(const CRoom& room) { append(room); }
+    // The first room with that id, or nullptr.
+    CRoom* getRoomByID(int id);
+    const CRoom* getRoomByID(int id) const;
+    // That room's wall points; empty when no room has the id.
+    CPointList getPointsByRoomID(int id) const;
+};
