@@ -163,6 +163,42 @@ TEST(LintFindsFault, RecordsBeyondTheAnnouncedCount) {
     EXPECT_TRUE(found) << describeAll(findings);
 }
 
+// Limits of the loader's work buffer and tables: beyond them the file is refused, and the lint
+// reports the loader's refusal with the file's name.
+TEST(LintFindsFault, FilesBeyondTheLoaderLimits) {
+    const struct {
+        const char* file;
+        std::string text;
+    } cases[] = {
+        // 1025 equip conditions: one more than the merge keeps.
+        {"item_equip_condition", [] {
+             std::string text = "1025\n";
+             for (int k = 0; k < 1025; ++k) {
+                 text += "101#1#1\n";
+             }
+             return text;
+         }()},
+        // 2049 record lines: one more than the line table holds.
+        {"exptable", [] {
+             std::string text = "2049\n";
+             for (int k = 0; k < 2049; ++k) {
+                 text += std::to_string(k % 100) + "#1\n";
+             }
+             return text;
+         }()},
+        // A file as large as the 256 KiB work buffer.
+        {"dungeon", "1\n1#Damp Cave#1#2#" + std::string(262144, 'x') + "#-1\n"},
+    };
+    for (const auto& c : cases) {
+        ContentFiles files = ContentFiles::fromDirectory(kAssets);
+        files.setText(c.file, c.text);
+        ContentLint lint(files);
+        const std::vector<LintFinding> findings = lint.run();
+        ASSERT_EQ(findings.size(), 1u) << c.file << "\n" << describeAll(findings);
+        EXPECT_EQ(findings[0].file, "DefaultData/" + std::string(c.file) + ".dat") << findings[0].describe();
+    }
+}
+
 TEST(LintFindsFault, MissingFileIsNamed) {
     ContentFiles files = ContentFiles::fromDirectory(kAssets);
     ContentFiles withoutStatus;

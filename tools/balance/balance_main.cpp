@@ -398,6 +398,11 @@ void verdict(std::ostream& out, const Findings& findings) {
     }
     out << "- No class trails the others badly: the widest gap between the lone classes' \"all packs\" rates is "
         << fixed(widest, 0) << " points (" << where << ") -> " << (widest <= 25 ? "yes" : "NO") << " (limit 25).\n";
+    out << "\nWhat the figures leave out: traps (they take 5-12 % of HP per trap sprung, avoidable with the right room"
+           " command), the hospital between floors, equipment bought piece by piece (every member here wears the whole"
+           " tier), and the player's own judgement beyond the policy. Boss fights are built for a party; a lone hero"
+           " wins none of them and is expected to hire companions. The experience and gold per floor are worked out"
+           " from the catalogue and the floor rules, not played.\n";
 }
 
 int main(int argc, char** argv) {
@@ -428,9 +433,11 @@ int main(int argc, char** argv) {
     const std::vector<double> weights = economy.packWeights();
 
     std::ostringstream out;
-    out << "# Balance report\n\nMade by `murkvale_balance --fights " << fights
-        << "` (tools/balance) from assets/DefaultData with the game's combat rules; every figure is reproducible"
-           " (each fight's draws follow from a fixed clock value).\n\n"
+    out << "# Balance report\n\nMade from assets/DefaultData with the game's combat rules (CCombatDriver) by\n\n"
+           "    cmake --build build --target murkvale_balance\n"
+           "    ./build/murkvale_balance --fights " << fights << " --out docs/balance.md\n\n"
+           "Every figure is reproducible: each fight's draws follow from a fixed clock value. The tool is in"
+           " tools/balance; the content it measures is written by tools/balance/write_content.py.\n\n"
            "Each cell is the share of " << fights
         << " seeded fights won, starting at full HP and MP, no items, played by the policy in"
            " tools/balance/BalancePolicy.h. Members are built like a player builds them (tools/balance/BalanceParty.cpp):"

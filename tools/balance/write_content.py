@@ -271,7 +271,7 @@ item(4, "Blue Potion", 40, USE, "Restores 60 MP.", stack=1, mp=60)
 item(5, "Mana Draught", 300, USE, "Restores half of the maximum MP.", stack=1, mp_rate=50.0)
 item(6, "Elixir", 1200, USE, "Restores all HP and MP.", stack=1, hp_rate=100.0, mp_rate=100.0)
 item(7, "Phoenix Feather", 600, USE, "Revives a fallen ally with 30% HP.", stack=1, dead=1, hp_rate=30.0)
-item(8, "Antidote", 20, USE, "Cures poison and restores 20 HP.", stack=1, hp=20, extra=10001)
+item(8, "Antidote", 20, USE, "Restores 20 HP; cures poison out of combat.", stack=1, hp=20, extra=10001)
 item(9, "Return Scroll", 150, USE, "Takes the party back to the village.", stack=1, extra=10002)
 
 # Loot: only found in item boxes, sold at the shop.
