@@ -1,0 +1,1 @@
+"""Shared helpers of the Murkvale asset generators (palette, frames, fonts, sheets, sources)."""
