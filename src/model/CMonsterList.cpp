@@ -1,5 +1,7 @@
 #include "model/CMonsterList.h"
 
+#include <cstdio>
+
 #include "core/Random.h"
 #include "model/ModelMath.h"
 
@@ -14,6 +16,14 @@ const CDungeonHasMonster& drawLink(const CDungeonHasMonsterList& links, bool bos
             return link;
         }
     }
+}
+
+// A data fault the content check should have caught: said on stderr, as the draw cannot
+// go on (it would redraw forever) and the caller only sees an empty encounter.
+void reportMissingLink(const CDungeonHasMonsterList& links, bool boss) {
+    const int dungeon = links.empty() ? -1 : links[0].getDungeonID();
+    std::fprintf(stderr, "murkvale: dungeon %d has no %s monster link to draw from; the encounter is skipped\n",
+                 dungeon, boss ? "boss" : "ordinary");
 }
 
 CMonster copyForDungeon(const CMonsterList& catalogue, const CDungeonHasMonster& link) {
@@ -84,7 +94,11 @@ CMonsterList CMonsterList::getRandumMonsterList(const CMonsterList& catalogue, c
                                                 int count) {
     CMonsterList result;
     Random::reseedFromClock();
+    if (count <= 0) {
+        return result;
+    }
     if (links.getLinkCount(false) == 0) {
+        reportMissingLink(links, false);
         return result;  // no ordinary monster to draw: the caller skips the encounter
     }
     for (int i = 0; i < count; ++i) {
@@ -97,6 +111,7 @@ CMonsterList CMonsterList::getBossMonster(const CMonsterList& catalogue, const C
     CMonsterList result;
     Random::reseedFromClock();
     if (links.getLinkCount(true) == 0) {
+        reportMissingLink(links, true);
         return result;  // no boss to draw: the caller skips the encounter
     }
     CMonster boss = copyForDungeon(catalogue, drawLink(links, true));

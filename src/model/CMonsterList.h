@@ -23,12 +23,14 @@ public:
     // The monsters of an ordinary encounter. Reseeds from the clock, then count times draws a
     // link with lrand48() % links.size(), redrawing while it is a boss link, and appends a
     // copy of its monster from the catalogue with the skill level of the link's dungeon.
-    // Returns an EMPTY list when links holds no non-boss link (nothing to draw from); callers
-    // skip the encounter then. The data check keeps the shipped dungeons from doing this.
+    // Returns an EMPTY list, and says so on stderr, when links holds no non-boss link (the draw
+    // would never end); callers skip the encounter then. The data check keeps the shipped
+    // dungeons from doing this.
     static CMonsterList getRandumMonsterList(const CMonsterList& catalogue, const CDungeonHasMonsterList& links,
                                              int count);
     // The same for a boss: draws until a boss link comes up and returns a list of that one
-    // monster with type boss. Returns an EMPTY list when links holds no boss link.
+    // monster with type boss. Returns an EMPTY list, and says so on stderr, when links holds no
+    // boss link.
     static CMonsterList getBossMonster(const CMonsterList& catalogue, const CDungeonHasMonsterList& links);
 
     // Skill level of a monster drawn for a dungeon: 1 → 1, 2 → 3, 3 → 5, 4 → 8; other

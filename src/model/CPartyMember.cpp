@@ -197,15 +197,13 @@ void CPartyMember::changeEquipmentItem(const CUserHasItem& owned, CInventory& ba
     optionStatpoint_ += now.option;
     optionStatpoint_ -= before.option;
 
-    // A member at HP 0 stays down: a piece is no way to revive.
-    const bool wasDown = HP_ <= 0;
+    // HP follows the maximum by the same amount, also from 0: taking a piece off can bring a
+    // member down to 0 and putting it on again brings the member back.
     const long long mhpChange = static_cast<long long>(now.increaseMHP) - before.increaseMHP;
     MHP_ = saturatingAdd(MHP_, mhpChange);
-    if (!wasDown) {
-        HP_ = saturatingAdd(HP_, mhpChange);
-        if (HP_ < 0) {
-            HP_ = 0;
-        }
+    HP_ = saturatingAdd(HP_, mhpChange);
+    if (HP_ < 0) {
+        HP_ = 0;
     }
     const long long mmpChange = static_cast<long long>(now.increaseMMP) - before.increaseMMP;
     MMP_ = saturatingAdd(MMP_, mmpChange);

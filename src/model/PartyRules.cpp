@@ -2,7 +2,8 @@
 
 namespace {
 
-// The status a passive skill grants at its current level; id -1 when its row names none.
+// The status a passive skill grants at its current level: the default status (id -1, no
+// effect, gone at its first application) when no row or no known status belongs to it.
 CStatus passiveStatusOf(const CSkill& skill, const CStatusList& statuses, const CSkillHasEffectList& effects) {
     const CSkillHasEffect effect = effects.getEffectBySkillIDandLev(skill.getID(), skill.getLevel());
     return statuses.getStatusByID(effect.getStatusID());
@@ -50,9 +51,6 @@ void insertPassiveStatus(CUser& user, SkillType type, const CStatusList& statusC
                 continue;
             }
             const CStatus status = passiveStatusOf(skill, statusCatalogue, effectCatalogue);
-            if (status.getID() == -1) {
-                continue;
-            }
             user.getStatusList().insertStatus(status);
             if (skill.getRange() == SKILL_RANGE_ALL) {
                 grantToLivingCompanions(user, status);
@@ -66,9 +64,6 @@ void insertPassiveStatus(CUser& user, SkillType type, const CStatusList& statusC
                 continue;
             }
             const CStatus status = passiveStatusOf(skill, statusCatalogue, effectCatalogue);
-            if (status.getID() == -1) {
-                continue;
-            }
             if (skill.getRange() != SKILL_RANGE_SINGLE) {
                 if (user.getHP() > 0) {
                     user.getStatusList().insertStatus(status);

@@ -17,6 +17,7 @@ int getExistItemCount(const CUser& user);
 // Grants the statuses of the party's passive skills of that type (plain appends, so a copy
 // still running gets a second one). The hero's skills count only while the hero lives;
 // a range-all skill reaches every living member, a range-0 companion skill only its owner.
-// A skill whose effect row names no known status grants nothing.
+// A skill whose effect row names no known status grants the default status (id -1), which
+// changes nothing and is removed by its first application.
 void insertPassiveStatus(CUser& user, SkillType type, const CStatusList& statusCatalogue,
                          const CSkillHasEffectList& effectCatalogue);

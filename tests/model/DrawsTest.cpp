@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "ModelBuilders.h"
@@ -189,14 +191,37 @@ TEST_F(EncounterDraws, BossDrawMarksTheCopyAsBoss) {
     EXPECT_EQ(Random::lrand48(), ::lrand48()) << "boss found after " << draws << " draws";
 }
 
-TEST_F(EncounterDraws, DungeonsWithoutTheWantedLinkGiveAnEmptyList) {
-    const CDungeonHasMonsterList onlyBoss = linksOf(1, {{6, MONSTER_TYPE_BOSS}});
-    const CDungeonHasMonsterList onlyNormal = linksOf(1, {{1, MONSTER_TYPE_NORMAL}, {2, MONSTER_TYPE_NORMAL}});
-    EXPECT_TRUE(CMonsterList::getRandumMonsterList(catalogue(), onlyBoss, 3).empty());
-    EXPECT_TRUE(CMonsterList::getBossMonster(catalogue(), onlyNormal).empty());
-    EXPECT_TRUE(CMonsterList::getRandumMonsterList(catalogue(), CDungeonHasMonsterList(), 2).empty());
-    EXPECT_TRUE(CMonsterList::getBossMonster(catalogue(), CDungeonHasMonsterList()).empty());
-    EXPECT_TRUE(CMonsterList::getRandumMonsterList(catalogue(), onlyNormal, 0).empty());
+TEST_F(EncounterDraws, DungeonsWithoutTheWantedLinkGiveAnEmptyListAndSaySo) {
+    const CDungeonHasMonsterList onlyBoss = linksOf(4, {{6, MONSTER_TYPE_BOSS}});
+    const CDungeonHasMonsterList onlyNormal = linksOf(4, {{1, MONSTER_TYPE_NORMAL}, {2, MONSTER_TYPE_NORMAL}});
+    struct Case {
+        const char* what;
+        std::function<CMonsterList()> draw;
+        const char* complaint;  // nullptr: a quiet empty draw
+    };
+    const Case cases[] = {
+        {"ordinary from boss links", [&] { return CMonsterList::getRandumMonsterList(catalogue(), onlyBoss, 3); },
+         "dungeon 4 has no ordinary monster link"},
+        {"boss from ordinary links", [&] { return CMonsterList::getBossMonster(catalogue(), onlyNormal); },
+         "dungeon 4 has no boss monster link"},
+        {"ordinary from no links",
+         [&] { return CMonsterList::getRandumMonsterList(catalogue(), CDungeonHasMonsterList(), 2); },
+         "has no ordinary monster link"},
+        {"boss from no links", [&] { return CMonsterList::getBossMonster(catalogue(), CDungeonHasMonsterList()); },
+         "has no boss monster link"},
+        {"nothing asked for", [&] { return CMonsterList::getRandumMonsterList(catalogue(), onlyBoss, 0); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        const CMonsterList drawn = c.draw();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(drawn.empty()) << c.what;
+        if (c.complaint == nullptr) {
+            EXPECT_EQ(said, "") << c.what;
+        } else {
+            EXPECT_NE(said.find(c.complaint), std::string::npos) << c.what << ": " << said;
+        }
+    }
 }
 
 TEST_F(EncounterDraws, UnknownMonsterOfALinkGivesTheDefaultMonster) {

@@ -124,7 +124,8 @@ TEST(ChangeEquipment, MaximumHPMovesWithThePiece) {
         {"take off", true, false, 70, 120, 50, 100},
         {"take off when low", true, false, 10, 120, 0, 100},
         {"take off at 0", true, false, 0, 120, 0, 100},
-        {"put on while down stays down", false, true, 0, 100, 0, 120},
+        // HP moves with the maximum from 0 as well, the mirror of "take off when low".
+        {"put on at 0", false, true, 0, 100, 20, 120},
     };
     const CItem helmet = makePiece(5, EQUIP_PART_HEAD, 3, {}, 20, 0);
     for (const Case& c : cases) {

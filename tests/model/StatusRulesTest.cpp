@@ -350,6 +350,25 @@ TEST(MonsterStatus, StatsChangeOnTheMonsterItselfAndHPHasNoUpperClamp) {
     EXPECT_EQ(m.getStatpoint().dexterity, 6);
 }
 
+TEST(MonsterStatus, AStatusThatNeverStartedFreshLeavesTheStatsAlone) {
+    // Also on a boss: the shortening happens on the fresh application only.
+    for (MonsterType type : {MONSTER_TYPE_NORMAL, MONSTER_TYPE_BOSS}) {
+        CMonster m = monster(type);
+        const Statpoint before = m.getStatpoint();
+        CStatus weak = makeStatus(13, 3, STATUS_TYPE_DEBUFF);
+        weak.setDecreaseStr(2);
+        weak.setDuringHour(2);  // not fresh: the stat change never goes on
+        m.insetStatus(weak);
+        m.applyStatus(13);
+        EXPECT_EQ(m.getStatpoint(), before) << type;
+        EXPECT_EQ(m.getStatusList()[0].getDuringHour(), 1) << type;
+        m.applyStatusies();
+        m.applyStatusies();  // runs out: nothing to take back
+        EXPECT_TRUE(m.getStatusList().empty()) << type;
+        EXPECT_EQ(m.getStatpoint(), before) << type;
+    }
+}
+
 TEST(MonsterSkills, InsertRemoveReplace) {
     CMonster m = monster(MONSTER_TYPE_NORMAL);
     m.insetSkill(makeSkill(1, SKILL_TYPE_ATTACK));
@@ -398,7 +417,6 @@ CUser partyWithSkills(int heroHP, std::vector<int> companionHPs) {
     for (std::size_t i = 0; i < companionHPs.size(); ++i) {
         CCharactor mate = makeCompanion(static_cast<int>(i) + 1, 1, companionHPs[i]);
         mate.getSkillList().insertSkill(makeSkill(51, SKILL_TYPE_PASSIVE_ALWAYS, "Self"));
-        mate.getSkillList().insertSkill(makeSkill(52, SKILL_TYPE_PASSIVE_ALWAYS, "Broken"));
         hero.setUserHasCharactor(mate, static_cast<int>(i));
     }
     hero.setUserHasCharactorCount(static_cast<int>(companionHPs.size()));
@@ -416,6 +434,41 @@ TEST(PassiveGrants, ReachTheRightMembers) {
 
     insertPassiveStatus(party, SKILL_TYPE_PASSIVE_ALWAYS, world.statuses, world.effects);
     EXPECT_EQ(idsOf(party.getStatusList()), (std::vector<int>{501, 501}));  // plain appends
+}
+
+TEST(PassiveGrants, ASkillWithoutAKnownStatusGrantsTheBlankStatusWhichChangesNothing) {
+    const PassiveWorld world;
+    struct Case {
+        const char* what;
+        int skillID;
+        int level;
+    };
+    const Case cases[] = {
+        {"row names an unknown status", 52, 1},
+        {"no row for the skill's level", 51, 3},
+    };
+    for (const Case& c : cases) {
+        CUser party = partyWithSkills(10, {5});
+        CCharactor& mate = party.getUserHasCharactor()[0];
+        mate.getSkillList().clear();
+        CSkill broken = makeSkill(c.skillID, SKILL_TYPE_PASSIVE_ALWAYS, "Broken");
+        broken.setLevel(c.level);
+        mate.getSkillList().insertSkill(broken);
+        mate.setHP(40);
+        mate.setMP(20);
+        const int mhp = mate.getMHP();
+        const AbillityPoints abilities = mate.getAbillity();
+
+        insertPassiveStatus(party, SKILL_TYPE_PASSIVE_ALWAYS, world.statuses, world.effects);
+        ASSERT_EQ(idsOf(mate.getStatusList()), (std::vector<int>{501, -1})) << c.what;
+
+        mate.applyStatusies();  // the blank status has no duration: its first application removes it
+        EXPECT_EQ(idsOf(mate.getStatusList()), (std::vector<int>{501})) << c.what;
+        EXPECT_EQ(mate.getHP(), 40) << c.what;
+        EXPECT_EQ(mate.getMP(), 20) << c.what;
+        EXPECT_EQ(mate.getMHP(), mhp) << c.what;
+        EXPECT_EQ(mate.getAbillity(), abilities) << c.what;
+    }
 }
 
 TEST(PassiveGrants, ADownedHeroGrantsNothing) {
