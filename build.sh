@@ -4,6 +4,7 @@
 #   ./build.sh test                  install what is missing, build, run every test
 #   ./build.sh bench                 build and run the benchmarks
 #   ./build.sh fuzz [SECONDS]        build and run the fuzzers (default 60 s in all)
+#   ./build.sh portability           build the rules with clang 14 and libc++
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -55,6 +56,7 @@ case "${1:-}" in
         export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
         ctest --test-dir "$dir" --output-on-failure -j "$(jobs)"
         if [ "${CI:-}" = "true" ]; then
+            "$0" portability
             "$0" fuzz 60
         fi
         ;;
@@ -63,6 +65,15 @@ case "${1:-}" in
         configure build/bench -DCMAKE_BUILD_TYPE=Release -DMURKVALE_BENCH=ON
         cmake --build build/bench -j "$(jobs)"
         for b in build/bench/bench_*; do [ -x "$b" ] && "$b"; done
+        ;;
+    portability)
+        # The rules must also build with clang 14 and libc++ (the planned web build uses them).
+        install_missing
+        configure build/libcxx -DCMAKE_BUILD_TYPE=Debug -DMURKVALE_WERROR=ON -DMURKVALE_BENCH=OFF \
+            -DMURKVALE_FRONTEND=OFF -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+            -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++
+        cmake --build build/libcxx -j "$(jobs)" --target murkvale_rules_check
+        echo "rules build with clang 14 and libc++"
         ;;
     fuzz)
         install_missing
@@ -81,7 +92,7 @@ case "${1:-}" in
         done
         ;;
     *)
-        sed -n '2,7p' "$0"
+        sed -n '2,8p' "$0"
         exit 2
         ;;
 esac
