@@ -1,0 +1,171 @@
+// Headless frame time: a 75 x 75 floor tile map (scaled by 2 as the floor screen shows it) with 500 animated
+// sprites over it, stepped and drawn at 960 x 640 by the software renderer. Report the median.
+//   bench_frame --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/engine/Actions.h"
+#include "frontend/engine/AssetFiles.h"
+#include "frontend/engine/Director.h"
+#include "frontend/engine/FrameCache.h"
+#include "frontend/engine/Layer.h"
+#include "frontend/engine/Scene.h"
+#include "frontend/engine/Sprite.h"
+#include "frontend/engine/TileMapView.h"
+#include "frontend/platform/headless/HeadlessBackend.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fixed pseudo-random sequence, so every run draws the same scene.
+unsigned nextValue(unsigned& state) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) & 0x7FFF;
+}
+
+std::string base64(const std::string& bytes) {
+    static const char* a = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size()) v |= static_cast<unsigned char>(bytes[i + 2]);
+        out += a[(v >> 18) & 63];
+        out += a[(v >> 12) & 63];
+        out += i + 1 < bytes.size() ? a[(v >> 6) & 63] : '=';
+        out += i + 2 < bytes.size() ? a[v & 63] : '=';
+    }
+    return out;
+}
+
+// Writes a 256 x 128 tileset (32 tiles), a 75 x 75 map and an 8-frame 32 x 32 sheet into a temporary folder.
+// Sheet frames are either like the game's sprites (an opaque shape with a soft one-pixel edge on a clear
+// background) or translucent all over (the worst case: every pixel blended).
+std::string writeAssets(bool translucent) {
+    std::string root = (fs::temp_directory_path() / ("murkvale-bench-" + std::to_string(getpid()))).string();
+    fs::create_directories(root);
+    unsigned seed = 7;
+    SDL_Surface* tiles = SDL_CreateRGBSurfaceWithFormat(0, 256, 128, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int k = 0; k < 32; ++k) {
+        SDL_Rect r{(k % 8) * 32, (k / 8) * 32, 32, 32};
+        SDL_FillRect(tiles, &r, 0xFF000000u | (nextValue(seed) << 9) | nextValue(seed));
+    }
+    IMG_SavePNG(tiles, (root + "/tiles.png").c_str());
+    SDL_FreeSurface(tiles);
+    std::string bytes;
+    for (int i = 0; i < 75 * 75; ++i) {
+        unsigned gid = nextValue(seed) % 5 == 0 ? 0 : 1 + nextValue(seed) % 32;  // some rock (empty)
+        for (int b = 0; b < 4; ++b) bytes += static_cast<char>((gid >> (8 * b)) & 0xFF);
+    }
+    std::ofstream(root + "/floor.tmx")
+        << "<?xml version=\"1.0\"?>\n<map version=\"1.0\" orientation=\"orthogonal\" width=\"75\" height=\"75\" "
+           "tilewidth=\"32\" tileheight=\"32\">\n<tileset firstgid=\"1\" name=\"t\" tilewidth=\"32\" "
+           "tileheight=\"32\">\n<image source=\"tiles.png\" width=\"256\" height=\"128\"/>\n</tileset>\n"
+           "<layer name=\"l\" width=\"75\" height=\"75\">\n<data encoding=\"base64\">\n"
+        << base64(bytes) << "\n</data>\n</layer>\n</map>\n";
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 256, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(sheet, nullptr, 0);
+    std::string plist = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>\n";
+    for (int f = 0; f < 8; ++f) {
+        // A shape that changes from frame to frame.
+        SDL_Rect edge{f * 32 + 3 + f, 3, 26 - 2 * f, 26};
+        SDL_Rect core{f * 32 + 4 + f, 4, 24 - 2 * f, 24};
+        std::uint32_t colour = 0x00FFFFFFu - static_cast<std::uint32_t>(f) * 0x00101010u;
+        SDL_FillRect(sheet, &edge, 0x80000000u | colour);
+        SDL_FillRect(sheet, &core, (translucent ? 0xC0000000u : 0xFF000000u) | colour);
+        plist += "<key>spark_0" + std::to_string(f + 1) + ".png</key><dict><key>frame</key><string>{{" +
+                 std::to_string(f * 32) + ",0},{32,32}}</string><key>rotated</key><false/></dict>\n";
+    }
+    plist += "</dict></dict></plist>\n";
+    IMG_SavePNG(sheet, (root + "/spark.png").c_str());
+    SDL_FreeSurface(sheet);
+    std::ofstream(root + "/spark.plist") << plist;
+    return root;
+}
+
+struct Stage {
+    std::unique_ptr<platform::HeadlessBackend> backend;
+    std::unique_ptr<AssetFiles> files;
+    std::string root;
+
+    Stage(int sprites, bool translucent) {
+        backend = std::make_unique<platform::HeadlessBackend>(Size{960, 640});
+        root = writeAssets(translucent);
+        files = std::make_unique<AssetFiles>(root, root + "/data");
+        Director::Services s;
+        s.renderer = backend->renderer();
+        s.windowSize = {960, 640};
+        s.files = files.get();
+        s.audio = &backend->audio();
+        Director::install(s);
+        Director& d = Director::get();
+        auto layer = Layer::create();
+        auto map = TileMapView::create(root + "/floor.tmx");
+        map->setScale(d.screenScale());
+        map->setPosition(-1200, -1800);  // a room in the middle of the floor under the window
+        layer->addChild(map, 1, 1);
+        d.frames().addSheet("spark.plist", "spark.png");
+        std::vector<SpriteFrame> frames;
+        for (int f = 1; f <= 8; ++f) frames.push_back(*d.frames().frame("spark_0" + std::to_string(f) + ".png"));
+        unsigned seed = 99;
+        for (int i = 0; i < sprites; ++i) {
+            auto sprite = Sprite::createWithFrame(frames[0]);
+            sprite->setPosition(static_cast<float>(nextValue(seed) % 960), static_cast<float>(nextValue(seed) % 640));
+            sprite->setScale(d.screenScale());
+            layer->addChild(sprite, 5);
+            sprite->runAction(repeatForever(animate(frames, 0.04 + 0.01 * (i % 5))));
+        }
+        d.runWithScene(Scene::wrap(layer));
+    }
+    ~Stage() {
+        Director::uninstall();
+        backend.reset();
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
+// Arguments: the number of sprites; 1 for translucent frames.
+void FloorMapWithAnimatedSprites(benchmark::State& state) {
+    Stage stage(static_cast<int>(state.range(0)), state.range(1) != 0);
+    Director& d = Director::get();
+    for (auto _ : state) {
+        d.step();
+        d.draw();
+    }
+    state.SetLabel("960x640, 75x75 map, " + std::to_string(state.range(0)) + (state.range(1) ? " translucent" : "") +
+                   " sprites of 64x64");
+}
+BENCHMARK(FloorMapWithAnimatedSprites)
+    ->Args({0, 0})
+    ->Args({500, 0})
+    ->Args({500, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// From nothing to the first drawn frame of such a scene (the engine's share of the program's start-up).
+void StartupToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Stage stage(500, false);
+        Director::get().step(0);
+        Director::get().draw();
+    }
+}
+BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,91 @@
+# The presentation engine over SDL2, the screens and the `murkvale` program.
+if(MURKVALE_FRONTEND)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(MV_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
+  pkg_check_modules(MV_PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+
+  if(NOT DEFINED MURKVALE_ASSET_ROOT)
+    set(MURKVALE_ASSET_ROOT ${CMAKE_BINARY_DIR}/assets)
+  endif()
+
+  # Engine: scene graph, actions, input, files, audio, both back ends, shared effects and the sound manager.
+  file(GLOB_RECURSE mv_engine_sources CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/src/frontend/engine/*.cpp
+    ${CMAKE_SOURCE_DIR}/src/frontend/platform/*.cpp)
+  list(APPEND mv_engine_sources
+    ${CMAKE_SOURCE_DIR}/src/frontend/ui/Effects.cpp
+    ${CMAKE_SOURCE_DIR}/src/frontend/ui/soundManager.cpp)
+  add_library(murkvale_engine STATIC ${mv_engine_sources})
+  target_include_directories(murkvale_engine PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_SDL PkgConfig::MV_PUGIXML)
+
+  # Screens: every *Scene*.cpp outside the engine, plus the shared screen pieces and the title flow.
+  file(GLOB_RECURSE mv_screen_sources CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/src/*Scene*.cpp
+    ${CMAKE_SOURCE_DIR}/src/frontend/ui/*.cpp
+    ${CMAKE_SOURCE_DIR}/src/frontend/flow/*.cpp)
+  list(FILTER mv_screen_sources EXCLUDE REGEX "/src/frontend/(engine|platform)/")
+  list(FILTER mv_screen_sources EXCLUDE REGEX "/src/frontend/ui/(Effects|soundManager)\\.cpp$")
+  add_library(murkvale_screens STATIC ${mv_screen_sources} ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  target_link_libraries(murkvale_screens PUBLIC murkvale_engine murkvale_rules)
+
+  # The program.
+  file(GLOB mv_app_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/*.cpp)
+  list(FILTER mv_app_sources EXCLUDE REGEX "Scene[A-Za-z]*\\.cpp$")
+  if(NOT mv_app_sources)
+    set(mv_app_sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_executable(murkvale ${mv_app_sources})
+  target_link_libraries(murkvale PRIVATE murkvale_screens)
+  target_compile_definitions(murkvale PRIVATE MURKVALE_ASSET_ROOT="${MURKVALE_ASSET_ROOT}")
+  set_target_properties(murkvale PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  if(TARGET murkvale_assets)
+    add_dependencies(murkvale murkvale_assets)
+  endif()
+
+  # Engine tests: headless, with small assets the tests write themselves.
+  file(GLOB_RECURSE mv_frontend_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/frontend/*.cpp)
+  if(mv_frontend_tests)
+    add_executable(test_frontend ${mv_frontend_tests} ${CMAKE_SOURCE_DIR}/src/app/ProgramOptions.cpp)
+    target_include_directories(test_frontend PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    # The floor generator's tile-map writer: the engine must read the files it writes.
+    target_link_libraries(test_frontend PRIVATE murkvale_engine mv_dungeon GTest::gtest GTest::gtest_main)
+    target_compile_definitions(test_frontend PRIVATE
+      MURKVALE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
+      MURKVALE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    gtest_discover_tests(test_frontend DISCOVERY_TIMEOUT 60 PROPERTIES LABELS frontend)
+  endif()
+
+  # End-to-end scripts: tests/scripts/<name>.txt run headless against the packaged assets, each with a fresh
+  # data directory; outputs (shots, dumps) land in script-out/<name>. A first line "# options: ..." adds
+  # program options (for instance --demo).
+  file(GLOB mv_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scripts/*.txt)
+  foreach(script ${mv_scripts})
+    get_filename_component(name ${script} NAME_WE)
+    set(out ${CMAKE_BINARY_DIR}/script-out/${name})
+    file(STRINGS ${script} mv_script_options LIMIT_COUNT 1 REGEX "^# options:")
+    string(REPLACE "# options:" "" mv_script_options "${mv_script_options}")
+    separate_arguments(mv_script_options)
+    add_test(NAME script.${name}
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:murkvale> -DSCRIPT=${script} -DOUT=${out}
+              -DASSETS=${MURKVALE_ASSET_ROOT} "-DOPTIONS=${mv_script_options}"
+              -P ${CMAKE_SOURCE_DIR}/tests/scripts/run.cmake
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(script.${name} PROPERTIES LABELS "frontend;script")
+  endforeach()
+
+  # The demo screen once more in a real window on a virtual display: the same pixels as headless.
+  find_program(MURKVALE_XVFB_RUN xvfb-run)
+  if(MURKVALE_XVFB_RUN AND EXISTS ${CMAKE_SOURCE_DIR}/tests/scripts/demo_screen.txt)
+    add_test(NAME window.demo_screen
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:murkvale> -DSCRIPT=${CMAKE_SOURCE_DIR}/tests/scripts/demo_screen.txt
+              -DOUT=${CMAKE_BINARY_DIR}/script-out/window-demo_screen -DASSETS=${MURKVALE_ASSET_ROOT}
+              "-DOPTIONS=--demo" -DXVFB=${MURKVALE_XVFB_RUN} -P ${CMAKE_SOURCE_DIR}/tests/scripts/run.cmake
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(window.demo_screen PROPERTIES LABELS "frontend;script;window" RUN_SERIAL TRUE)
+  endif()
+
+  if(EXISTS ${CMAKE_SOURCE_DIR}/bench/frame.cpp)
+    murkvale_benchmark(frame murkvale_engine)
+  endif()
+endif()

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of `murkvale` (docs/scripts.md lists the options).
+struct ProgramOptions {
+    bool headless = false;
+    bool demo = false;
+    bool softwareRenderer = false;
+    bool timing = false;
+    bool help = false;
+    std::string script;
+    std::string dataDir;
+    std::string assets;
+    std::optional<std::int64_t> seedTime;
+    int width = 960;
+    int height = 640;
+    int frames = -1;  // headless without a script: frames to run (default 1)
+
+    // Parses argv; false with a message for the user on a bad command line.
+    static bool parse(const std::vector<std::string>& args, ProgramOptions& out, std::string* error);
+    static const char* usage();
+};

@@ -1,0 +1,52 @@
+#include "frontend/engine/AudioPlayer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void AudioPlayer::playMusic(const std::string& path, bool loop) {
+    log_.push_back("music " + path + (loop ? " loop" : ""));
+    music_ = path;
+    musicPlaying_ = true;
+    musicPaused_ = false;
+    doPlayMusic(path, loop);
+}
+
+void AudioPlayer::stopMusic() {
+    musicPlaying_ = false;
+    musicPaused_ = false;
+    doStopMusic();
+}
+
+void AudioPlayer::pauseMusic() {
+    if (!musicPlaying_ || musicPaused_) return;
+    musicPaused_ = true;
+    doPauseMusic();
+}
+
+void AudioPlayer::resumeMusic() {
+    if (!musicPaused_) return;
+    musicPaused_ = false;
+    doResumeMusic();
+}
+
+int AudioPlayer::playEffect(const std::string& path, bool loop) {
+    int id = nextId_++;
+    log_.push_back("effect " + std::to_string(id) + " " + path + (loop ? " loop" : ""));
+    started_.push_back(id);
+    doPlayEffect(id, path, loop);
+    return id;
+}
+
+void AudioPlayer::stopEffect(int id) {
+    if (id <= 0) return;
+    started_.erase(std::remove(started_.begin(), started_.end(), id), started_.end());
+    doStopEffect(id);
+}
+
+void AudioPlayer::stopAllEffects() {
+    auto ids = started_;
+    for (int id : ids) stopEffect(id);
+}
+
+}  // namespace engine

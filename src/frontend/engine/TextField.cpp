@@ -1,0 +1,113 @@
+#include "frontend/engine/TextField.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "frontend/engine/Canvas.h"
+#include "frontend/engine/Director.h"
+#include "frontend/engine/FontCache.h"
+#include "frontend/engine/JsonWriter.h"
+#include "frontend/engine/Texture.h"
+
+namespace engine {
+
+TextField::TextField() {
+    setAnchorPoint({0.5f, 0.5f});
+    setColor({0, 0, 0});
+}
+
+TextField::~TextField() = default;
+
+std::shared_ptr<TextField> TextField::create(const std::string& placeholder, const std::string& fontName,
+                                             int fontSize) {
+    auto f = std::make_shared<TextField>();
+    f->placeholder_ = placeholder;
+    f->fontName_ = fontName;
+    f->fontSize_ = fontSize > 0 ? fontSize : 20;
+    f->render();
+    return f;
+}
+
+void TextField::attachKeyboard() {
+    Director& d = Director::get();
+    d.setFocusedTextField(this);
+    if (d.keyboardHook) d.keyboardHook(true);
+}
+
+void TextField::detachKeyboard() {
+    Director& d = Director::get();
+    if (d.focusedTextField() != this) return;
+    d.setFocusedTextField(nullptr);
+    if (d.keyboardHook) d.keyboardHook(false);
+}
+
+bool TextField::isAttached() const { return Director::get().focusedTextField() == this; }
+
+void TextField::setString(const std::string& text) {
+    text_ = text;
+    render();
+}
+
+void TextField::setPlaceholder(const std::string& p) {
+    placeholder_ = p;
+    render();
+}
+
+void TextField::insertText(const std::string& utf8) {
+    // One character at a time, so the screen can refuse each one (UTF-8 sequences stay whole).
+    for (std::size_t i = 0; i < utf8.size();) {
+        unsigned char c = static_cast<unsigned char>(utf8[i]);
+        std::size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        std::string ch = utf8.substr(i, len);
+        i += len;
+        if (ch == "\n" || ch == "\r") {
+            detachKeyboard();
+            continue;
+        }
+        auto keep = shared_from_this();
+        if (filter_ && !filter_(this, ch)) continue;
+        text_ += ch;
+    }
+    render();
+}
+
+void TextField::deleteBackward() {
+    if (text_.empty()) return;
+    std::size_t cut = text_.size() - 1;
+    while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) --cut;
+    text_.erase(cut);
+    render();
+}
+
+void TextField::render() {
+    rendered_.reset();
+    const std::string& shown = text_.empty() ? placeholder_ : text_;
+    TTF_Font* font = Director::get().fonts().systemFont(fontSize_);
+    if (!font) return;
+    if (shown.empty()) {
+        setContentSize({0, static_cast<float>(TTF_FontHeight(font))});
+        return;
+    }
+    // White glyphs: the node colour (or grey for the placeholder) tints them when drawn.
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, shown.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return;
+    rendered_ = Texture::fromSurface(s, "system font");
+    setContentSize({static_cast<float>(s->w), static_cast<float>(s->h)});
+    SDL_FreeSurface(s);
+}
+
+void TextField::draw(Canvas& canvas, const Transform& toWindow, float opacity) {
+    if (!rendered_) return;
+    Color3 tint = text_.empty() ? Color3{150, 150, 150} : getColor();
+    canvas.drawTexture(*rendered_, Rect(0, 0, static_cast<float>(rendered_->width()), static_cast<float>(rendered_->height())),
+                       getContentSize(), toWindow, opacity, tint, false);
+}
+
+void TextField::describe(JsonWriter& out) const {
+    Node::describe(out);
+    out.field("text", text_);
+    out.field("placeholder", placeholder_);
+    out.field("focused", isAttached());
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "frontend/platform/sdl/MixerAudioPlayer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "frontend/engine/AssetFiles.h"
+#include "frontend/engine/Director.h"
+
+namespace platform {
+
+namespace {
+bool openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+MixerAudioPlayer::MixerAudioPlayer(engine::AssetFiles& files) : files_(files) {
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    open_ = openDevice();
+    if (!open_) {
+        std::string why = SDL_GetError();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        open_ = openDevice();
+        std::cerr << "murkvale: no sound device (" << why << "); playing silently\n";
+    }
+    if (open_) Mix_AllocateChannels(16);
+}
+
+MixerAudioPlayer::~MixerAudioPlayer() { shutdown(); }
+
+void MixerAudioPlayer::shutdown() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [p, m] : music_)
+        if (m) Mix_FreeMusic(m);
+    for (auto& [p, c] : chunks_)
+        if (c) Mix_FreeChunk(c);
+    music_.clear();
+    chunks_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+}
+
+Mix_Music* MixerAudioPlayer::music(const std::string& path) {
+    auto it = music_.find(path);
+    if (it != music_.end()) return it->second;
+    std::string full = files_.resolve(path);
+    Mix_Music* m = open_ ? Mix_LoadMUS(full.c_str()) : nullptr;
+    if (!m && open_ && engine::Director::exists()) engine::Director::get().reportMissingAsset(path, full);
+    music_[path] = m;
+    return m;
+}
+
+Mix_Chunk* MixerAudioPlayer::chunk(const std::string& path) {
+    auto it = chunks_.find(path);
+    if (it != chunks_.end()) return it->second;
+    std::string full = files_.resolve(path);
+    Mix_Chunk* c = open_ ? Mix_LoadWAV(full.c_str()) : nullptr;
+    if (!c && open_ && engine::Director::exists()) engine::Director::get().reportMissingAsset(path, full);
+    chunks_[path] = c;
+    return c;
+}
+
+void MixerAudioPlayer::doPreloadMusic(const std::string& path) { music(path); }
+
+void MixerAudioPlayer::doPlayMusic(const std::string& path, bool loop) {
+    if (Mix_Music* m = music(path)) Mix_PlayMusic(m, loop ? -1 : 1);
+}
+
+void MixerAudioPlayer::doStopMusic() {
+    if (open_) Mix_HaltMusic();
+}
+void MixerAudioPlayer::doPauseMusic() {
+    if (open_) Mix_PauseMusic();
+}
+void MixerAudioPlayer::doResumeMusic() {
+    if (open_) Mix_ResumeMusic();
+}
+
+void MixerAudioPlayer::doPlayEffect(int id, const std::string& path, bool loop) {
+    Mix_Chunk* c = chunk(path);
+    if (!c) return;
+    int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (channel < 0) return;
+    auto old = idOnChannel_.find(channel);
+    if (old != idOnChannel_.end()) channelOfId_.erase(old->second);
+    idOnChannel_[channel] = id;
+    channelOfId_[id] = channel;
+}
+
+void MixerAudioPlayer::doStopEffect(int id) {
+    auto it = channelOfId_.find(id);
+    if (it == channelOfId_.end()) return;
+    // Only if that channel still plays this id: a finished effect's channel may carry a newer sound.
+    if (idOnChannel_[it->second] == id) {
+        Mix_HaltChannel(it->second);
+        idOnChannel_.erase(it->second);
+    }
+    channelOfId_.erase(it);
+}
+
+bool MixerAudioPlayer::isEffectPlaying(int id) const {
+    auto it = channelOfId_.find(id);
+    return it != channelOfId_.end() && open_ && Mix_Playing(it->second);
+}
+
+}  // namespace platform

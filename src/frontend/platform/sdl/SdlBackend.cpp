@@ -1,0 +1,144 @@
+#include "frontend/platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <iostream>
+
+#include "frontend/engine/Director.h"
+
+namespace platform {
+
+SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, bool softwareRenderer) : size_(window) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "murkvale: cannot open the display: " << SDL_GetError() << "\n";
+        return;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    int w = static_cast<int>(window.width), h = static_cast<int>(window.height);
+    window_ = SDL_CreateWindow("Murkvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        std::cerr << "murkvale: cannot open a window: " << SDL_GetError() << "\n";
+        return;
+    }
+    if (!softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        std::cerr << "murkvale: cannot create a renderer: " << SDL_GetError() << "\n";
+        return;
+    }
+    SDL_RenderSetLogicalSize(renderer_, w, h);
+    shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (shown_) frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!frame_) {
+        std::cerr << "murkvale: cannot create the frame: " << SDL_GetError() << "\n";
+        return;
+    }
+    SDL_FillRect(frame_, nullptr, 0xFF000000u);
+    SDL_StopTextInput();
+    audio_ = std::make_unique<MixerAudioPlayer>(files);
+}
+
+SdlBackend::~SdlBackend() {
+    audio_.reset();
+    if (frame_) SDL_FreeSurface(frame_);
+    if (shown_) SDL_DestroyTexture(shown_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+void SdlBackend::present() {
+    SDL_UpdateTexture(shown_, nullptr, frame_->pixels, frame_->pitch);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlBackend::saveScreenshot(const std::string& path, std::string* error) {
+    // Draw the frame again into the renderer and read it back before it is presented.
+    SDL_UpdateTexture(shown_, nullptr, frame_->pixels, frame_->pitch);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, frame_->w, frame_->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    SDL_RenderPresent(renderer_);
+    if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok && error) *error = SDL_GetError();
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+void SdlBackend::setTextInput(bool on) {
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+bool SdlBackend::pumpEvents(engine::Director& director) {
+    SDL_Event e;
+    // Mouse y is y-down in logical points; the game's origin is the bottom left.
+    auto at = [&](int x, int y) { return engine::Vec2(static_cast<float>(x), size_.height - static_cast<float>(y)); };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+                    mouseDown_ = true;
+                    director.touchBegan(at(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown_) director.touchMoved(at(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                    mouseDown_ = false;
+                    director.touchEnded(at(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+                    director.backKey();
+                else if (e.key.keysym.sym == SDLK_BACKSPACE)
+                    director.deleteBackward();
+                else if (e.key.keysym.sym == SDLK_RETURN)
+                    director.textInput("\n");
+                break;
+            case SDL_TEXTINPUT:
+                director.textInput(e.text.text);
+                break;
+            case SDL_WINDOWEVENT:
+                if (ignoreFocus_) break;
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        director.enterBackground();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        director.enterForeground();
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "frontend/platform/Backend.h"
+#include "frontend/platform/sdl/MixerAudioPlayer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace platform {
+
+// A resizable desktop window. Frames are drawn into a surface of the requested window size (the same
+// drawing as headless) and shown through SDL's renderer, scaled to the window: a resized window only
+// scales the picture, every screen keeps laying out for the requested size. The mouse is the
+// finger; Escape (and the Android back key) is the back key; losing focus or being minimised is the
+// background.
+class SdlBackend : public Backend {
+public:
+    SdlBackend(engine::Size window, engine::AssetFiles& files, bool softwareRenderer);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool ok() const { return frame_ != nullptr; }
+    SDL_Surface* renderer() override { return frame_; }
+    engine::Size windowSize() const override { return size_; }
+    engine::AudioPlayer& audio() override { return *audio_; }
+    void present() override;
+    bool pumpEvents(engine::Director& director) override;
+    bool isHeadless() const override { return false; }
+    // What the window shows: the frame as the window's renderer drew it, read back from the renderer.
+    bool saveScreenshot(const std::string& path, std::string* error) override;
+    // Opens or closes desktop text input (the on-screen keyboard on phones).
+    void setTextInput(bool on);
+    // Scripted runs keep running when the window loses focus.
+    void setIgnoreFocus(bool ignore) { ignoreFocus_ = ignore; }
+
+private:
+    engine::Size size_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* shown_ = nullptr;
+    SDL_Surface* frame_ = nullptr;
+    std::unique_ptr<MixerAudioPlayer> audio_;
+    bool mouseDown_ = false;
+    bool ignoreFocus_ = false;
+};
+
+}  // namespace platform

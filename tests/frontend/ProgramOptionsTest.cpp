@@ -1,0 +1,62 @@
+// The command line of the murkvale program.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ProgramOptions.h"
+
+namespace {
+
+TEST(ProgramOptions, EveryOptionIsRead) {
+    ProgramOptions o;
+    std::string error;
+    ASSERT_TRUE(ProgramOptions::parse({"--headless", "--script", "s.txt", "--data-dir", "/tmp/d", "--assets", "a",
+                                       "--seed-time", "1700000000", "--window", "1136x640", "--demo", "--frames", "3"},
+                                      o, &error))
+        << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.demo);
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.assets, "a");
+    ASSERT_TRUE(o.seedTime.has_value());
+    EXPECT_EQ(*o.seedTime, 1700000000);
+    EXPECT_EQ(o.width, 1136);
+    EXPECT_EQ(o.height, 640);
+    EXPECT_EQ(o.frames, 3);
+
+    ProgramOptions defaults;
+    ASSERT_TRUE(ProgramOptions::parse({}, defaults, &error));
+    EXPECT_EQ(defaults.width, 960);
+    EXPECT_EQ(defaults.height, 640);
+    EXPECT_FALSE(defaults.headless);
+    EXPECT_FALSE(defaults.seedTime.has_value());
+}
+
+TEST(ProgramOptions, BadCommandLinesSayWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--window", "960"}, "WIDTHxHEIGHT"},
+        {{"--window", "10x10"}, "between 32 and 8192"},
+        {{"--window", "960x640x2"}, "WIDTHxHEIGHT"},
+        {{"--window", "-960x640"}, "WIDTHxHEIGHT"},
+        {{"--seed-time", "soon"}, "whole number"},
+        {{"--seed-time", "99999999999999999999999"}, "whole number"},
+        {{"--script"}, "--script needs a value"},
+        {{"--frames", "-1"}, "--frames needs a count"},
+        {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+    };
+    for (const auto& c : cases) {
+        ProgramOptions o;
+        std::string error;
+        EXPECT_FALSE(ProgramOptions::parse(c.args, o, &error)) << c.args[0];
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << c.args[0] << ": " << error;
+    }
+}
+
+}  // namespace

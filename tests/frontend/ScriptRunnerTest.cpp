@@ -1,0 +1,137 @@
+// The play-script runner: every command against a small screen, and failures that name the line.
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "EngineFixture.h"
+#include "frontend/engine/Actions.h"
+#include "frontend/engine/Button.h"
+#include "frontend/engine/Label.h"
+#include "frontend/engine/Menu.h"
+#include "frontend/engine/Sprite.h"
+#include "frontend/engine/TextField.h"
+#include "frontend/platform/headless/ScriptRunner.h"
+#include "frontend/ui/soundManager.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+
+namespace {
+
+class Scripts : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        runLayer();
+        // A label (tag 24), a menu (34) whose button 35 counts taps into the label and plays a sound,
+        // and a text field (50) that the back key focuses.
+        auto label = Label::create("A", "Font/test.fnt");
+        label->setPosition(100, 600);
+        layer_->addChild(label, 1, 24);
+        auto menu = Menu::create();
+        auto button = Button::create("Interface/button.png", "Interface/button_selected.png", [this](Button*) {
+            ++taps;
+            static_cast<Label*>(layer_->getChildByTag(24))->setString(std::string(static_cast<std::size_t>(taps), 'B'));
+            soundManager().playSFX("tap.wav");
+        });
+        button->setPosition(240, 160);  // design (120, 80)
+        menu->addChild(button, 0, 35);
+        layer_->addChild(menu, 2, 34);
+        auto field = TextField::create("name", "Helvetica", 20);
+        layer_->addChild(field, 1, 50);
+        out = (std::filesystem::path(enginetest::testAssetRoot()) / "script-out").string();
+    }
+    int run(const std::string& text) {
+        platform::ScriptRunner runner(director(), *backend_);
+        runner.setOutputDirectory(out);
+        int rc = runner.runText(text, "t.txt");
+        error = runner.error();
+        return rc;
+    }
+    int taps = 0;
+    std::string out, error;
+};
+
+TEST_F(Scripts, TapsAndExpectationsPass) {
+    EXPECT_EQ(run("# a comment\n\ntap 120 80\ntap-node 34/35\nexpect-label 24 BB\nexpect-node 34/35 visible\n"
+                  "expect-no-node 99\nwait 0.5\nexpect-sound effect 2 sfx/tap.wav\n"),
+              0)
+        << error;
+    EXPECT_EQ(taps, 2);
+    EXPECT_NEAR(director().clock(), 4.0 / 60 + 0.5, 1e-9) << "two frames per tap, then 30";
+}
+
+TEST_F(Scripts, FailuresNameTheLineAndTheReason) {
+    struct Case {
+        const char* script;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"tap 1 1\nfly 2 2\n", "t.txt:2: unknown command \"fly\""},
+        {"tap 1\n", "t.txt:1: usage: tap X Y"},
+        {"tap one 2\n", "\"one\" is not a number"},
+        {"tap-node 34/77\n", "t.txt:1: no node with tag 77 below 34 (path 34/77)"},
+        {"tap-node 34/x\n", "\"x\" in the tag path"},
+        {"\n#\nexpect-label 24 Z\n", "t.txt:3: the label 24 shows \"A\", expected \"Z\""},
+        {"expect-label 34 A\n", "the node 34 is a Menu, not a label"},
+        {"type abc\n", "no text field has the keyboard"},
+        {"wait -1\n", "a negative wait"},
+        {"expect-node 24 hidden\n", "the node 24 is visible"},
+        {"expect-sound walk\n", "no started sound matches \"walk\""},
+        {"compare-shot none.png 1\n", "cannot read the stored screenshot"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(run(c.script), 1) << c.script;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << c.script << " gave: " << error;
+    }
+}
+
+TEST_F(Scripts, AMissingAssetFailsTheLineThatCausedIt) {
+    layer_->runAction(sequence(delay(0.5), call([this] { layer_->addChild(Sprite::create("Interface/gone.png")); })));
+    EXPECT_EQ(run("wait 0.1\nwait 1\nwait 1\n"), 1);
+    EXPECT_NE(error.find("t.txt:2: missing or unreadable asset \"Interface/gone.png\""), std::string::npos) << error;
+}
+
+TEST_F(Scripts, TypingGoesToTheFocusedFieldOneCharacterAtATime) {
+    auto* field = static_cast<TextField*>(layer_->getChildByTag(50));
+    int asked = 0;
+    field->setInsertFilter([&](TextField*, const std::string&) { return ++asked != 2; });
+    field->attachKeyboard();
+    EXPECT_EQ(run("type a b\n"), 0) << error;
+    EXPECT_EQ(field->getString(), "ab") << "the space was refused";
+    EXPECT_EQ(director().frameCount(), 3);
+}
+
+TEST_F(Scripts, ShotsDumpsAndSoundListsAreWritten) {
+    EXPECT_EQ(run("tap-node 34/35\nshot s/one.png\ndump s/tree.json\nsounds s/sounds.txt\n"), 0) << error;
+    EXPECT_TRUE(std::filesystem::exists(out + "/s/one.png"));
+    std::ifstream tree(out + "/s/tree.json");
+    std::stringstream json;
+    json << tree.rdbuf();
+    EXPECT_NE(json.str().find("\"text\": \"B\""), std::string::npos);
+    std::ifstream sounds(out + "/s/sounds.txt");
+    std::string line;
+    std::getline(sounds, line);
+    EXPECT_EQ(line, "effect 1 sfx/tap.wav");
+    // The screenshot just taken matches itself exactly, and a changed screen does not.
+    EXPECT_EQ(run("compare-shot " + out + "/s/one.png 0 0\n"), 0) << error;
+    EXPECT_EQ(run("tap-node 34/35\ntap-node 34/35\ntap-node 34/35\ncompare-shot " + out + "/s/one.png 0 0\n"), 1);
+    EXPECT_NE(error.find("of the pixels differ"), std::string::npos) << error;
+}
+
+TEST_F(Scripts, DragsMoveThroughFramesAndBackReachesTheScreen) {
+    struct BackProbe : Node {
+        int backs = 0;
+        void onBackKey() override { ++backs; }
+    };
+    auto probe = std::make_shared<BackProbe>();
+    probe->setBackKeyEnabled(true);
+    layer_->addChild(probe);
+    EXPECT_EQ(run("drag 0 0 100 100 0.5\nback\n"), 0) << error;
+    EXPECT_EQ(director().frameCount(), 1 + 30 + 1 + 1);
+    EXPECT_EQ(probe->backs, 1);
+}
+
+}  // namespace
