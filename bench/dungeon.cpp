@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <fstream>
 #include <vector>
 
@@ -117,7 +118,7 @@ void BM_FloorSeedSweep(benchmark::State& state) {
     state.counters["median_us"] = times[times.size() / 2].first;
     state.counters["p99_us"] = times[times.size() * 99 / 100].first;
     state.counters["slowest_us"] = times.back().first;
-    state.counters["slowest_seed"] = static_cast<double>(times.back().second);
+    state.SetLabel("slowest seed " + std::to_string(times.back().second));
 }
 BENCHMARK(BM_FloorSeedSweep)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -174,7 +175,7 @@ void BM_LibtcodBSP(benchmark::State& state) {
         std::fill(&d.cells[0][0], &d.cells[0][0] + 75 * 75, '#');
         d.rooms = 0;
         TCOD_bsp_t* root = TCOD_bsp_new_with_size(0, 0, 75, 75);
-        TCOD_bsp_split_recursive(root, d.rng, 8, 8, 8, 1.5f, 1.5f);
+        TCOD_bsp_split_recursive(root, d.rng, 8, 7, 7, 1.5f, 1.5f);
         TCOD_bsp_traverse_inverted_level_order(root, visitNode, &d);
         TCOD_bsp_delete(root);
         benchmark::DoNotOptimize(d.cells[37][37]);

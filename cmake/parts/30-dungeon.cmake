@@ -14,6 +14,22 @@ if(mv_floor_tool_sources)
   target_link_libraries(murkvale-floor PRIVATE mv_data mv_dungeon)
   target_compile_definitions(murkvale-floor PRIVATE MURKVALE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set_target_properties(murkvale-floor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+  # Smoke runs: rooms and tile maps from the test tilesets; events from the shipped data.
+  set(mv_floor_out ${CMAKE_BINARY_DIR}/floor-tool-check)
+  add_test(NAME murkvale_floor.rooms_only
+    COMMAND murkvale-floor --seed-time 1766448000 --out ${mv_floor_out}/plain
+            --assets ${CMAKE_SOURCE_DIR}/tests/fixtures/dungeon)
+  set_tests_properties(murkvale_floor.rooms_only PROPERTIES LABELS dungeon
+    PASS_REGULAR_EXPRESSION "rooms: 60\ncorridors: [0-9]+.*events: 0.*every room reaches every other: yes.*wrote .*currentTMXMap.tmx\nwrote .*minimapTMX.tmx")
+  add_test(NAME murkvale_floor.shipped_data
+    COMMAND murkvale-floor --seed-time 1766448000 --out ${mv_floor_out}/data --dungeon 1)
+  set_tests_properties(murkvale_floor.shipped_data PROPERTIES LABELS dungeon
+    PASS_REGULAR_EXPRESSION "dungeon: 1 .*rooms: 60\n.*events: [1-9][0-9]* \\(")
+  add_test(NAME murkvale_floor.unknown_dungeon
+    COMMAND murkvale-floor --seed-time 5 --out ${mv_floor_out}/none --dungeon 999)
+  set_tests_properties(murkvale_floor.unknown_dungeon PROPERTIES LABELS dungeon
+    PASS_REGULAR_EXPRESSION "no dungeon with id 999")
 endif()
 
 # Floor generation beside libtcod's BSP dungeon generator.
@@ -26,3 +42,7 @@ if(MURKVALE_BENCH AND EXISTS ${CMAKE_SOURCE_DIR}/bench/dungeon.cpp)
     murkvale_benchmark(dungeon mv_dungeon)
   endif()
 endif()
+
+# GCC vectorizes the generator's loops over all rooms (room distances) only with a cost model
+# beyond -O2's default; clang does so already. Same results, fewer instructions.
+target_compile_options(mv_dungeon PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fvect-cost-model=dynamic>)

@@ -1,5 +1,6 @@
 #include "dungeon/CMap.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <utility>
@@ -78,7 +79,9 @@ void CMap::initMap(int size, int difficulty) {
 }
 
 void CMap::CreateRoomToMap(int count) {
-    if (count < 1 || mapSize_ < 1) {
+    // Placement draws until a room fits; on a grid smaller than the smallest room (5 x 5)
+    // none ever would, so nothing is placed instead of drawing forever.
+    if (count < 1 || mapSize_ < 5) {
         return;
     }
     const int firstID = static_cast<int>(rooms_.size());
@@ -144,11 +147,15 @@ int CMap::CheckForCreateRoom(int x, int y, int sizeX, int sizeY) const {
 }
 
 void CMap::CreateRoom(int x, int y, int sizeX, int sizeY, int roomID) {
-    for (int row = x; row < x + sizeX; ++row) {
-        for (int col = y; col < y + sizeY; ++col) {
-            if (isInside(row, col)) {
-                grid_[row][col].setValue(roomID);
-            }
+    // Cells outside the grid are left out.
+    const int rowFrom = std::max(x, 0);
+    const int rowTo = std::min(x + sizeX, mapSize_);
+    const int colFrom = std::max(y, 0);
+    const int colTo = std::min(y + sizeY, mapSize_);
+    for (int row = rowFrom; row < rowTo; ++row) {
+        CMapData* cells = grid_[row];
+        for (int col = colFrom; col < colTo; ++col) {
+            cells[col].setValue(roomID);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "dungeon/CPathData.h"
 #include "dungeon/CPointPair.h"
 #include "dungeon/CRoomList.h"
+#include "dungeon/FloorGeometry.h"
 
 class CRoomEventList;
 class CDropItemList;
@@ -79,12 +80,10 @@ public:
     void PrintMap(std::ostream& out, GlyphEncoding encoding) const;
 
 private:
-    // Rectangles and wall points of the rooms, fixed while corridors are made.
-    struct FloorGeometry;
-
     void releaseGrid();
     void copyGridFrom(const CMap& other);
-    void buildGeometry(FloorGeometry& geometry) const;
+    // The rooms' rectangles and wall points, rebuilt only when the rooms changed.
+    const FloorGeometry& currentGeometry();
     // The nearest usable pair from room `from`'s wall points to room `to`'s, the last of
     // least distance (as getMinimumDistancePoints); doors and, with `excluding`, the cells of
     // earlier attempts are skipped. False when no pair qualifies.
@@ -110,6 +109,8 @@ private:
     std::vector<CPoint> searchStack_;
     std::vector<int> excludedStamp_;
     int currentExcludedStamp_ = 0;
+    FloorGeometry geometry_;
     std::vector<int> gapScratch_;
+    std::vector<int> nearestScratch_;
     std::vector<char> islandScratch_;
 };

@@ -32,8 +32,14 @@ public:
     edge_iterator getEdgesBegin() const { return edges_.begin(); }
     edge_iterator getEdgesEnd() const { return edges_.end(); }
     const std::vector<CPathData>& getEdges() const { return edges_; }
-    void insertEdge(const CPathData& path) { edges_.push_back(path); }
-    void insertEdge(CPathData&& path) { edges_.push_back(std::move(path)); }
+    void insertEdge(const CPathData& path) {
+        reserveEdges();
+        edges_.push_back(path);
+    }
+    void insertEdge(CPathData&& path) {
+        reserveEdges();
+        edges_.push_back(std::move(path));
+    }
     // True when some corridor of this room arrives at roomID.
     bool isExistEdge(int roomID) const;
 
@@ -54,6 +60,13 @@ public:
     }
 
 private:
+    // Most rooms get two to four corridors: one allocation instead of three.
+    void reserveEdges() {
+        if (edges_.capacity() == 0) {
+            edges_.reserve(4);
+        }
+    }
+
     int id_ = -1;
     int x_ = 0;      // top row
     int y_ = 0;      // left column

@@ -2,18 +2,15 @@
 
 #include "core/Random.h"
 
-CRoomEventList::CRoomEventList() { append(CRoomEvent()); }
+CRoomEventList::CRoomEventList() {
+    records_.reserve(2);  // a room's list: the default event and at most one more
+    append(CRoomEvent());
+}
 
 void CRoomEventList::insertRoomEvent(const CRoomEvent& event) { append(event); }
 
 bool CRoomEventList::isExistEvent(int id) const {
     return findFirst([id](const CRoomEvent& e) { return e.getID() == id; }) != end();
-}
-
-bool CRoomEventList::hasNormalEventOtherThan(int exceptID) const {
-    return findFirst([exceptID](const CRoomEvent& e) {
-               return e.getType() != ROOM_EVENT_BOSS && e.getID() != exceptID;
-           }) != end();
 }
 
 CRoomEvent CRoomEventList::getEventByNormalEvents() const {

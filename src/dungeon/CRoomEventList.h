@@ -23,8 +23,4 @@ public:
     CRoomEvent getEventByID(int id) const;
     // Erases the first event with this id; nothing when there is none.
     void removeEvents(int id);
-
-    // True when some entry is neither a boss event nor has id `exceptID`: the condition
-    // under which a redraw loop over getEventByNormalEvents() ends.
-    bool hasNormalEventOtherThan(int exceptID) const;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "dungeon/CPointList.h"
 #include "dungeon/CRoom.h"
 #include "model/CRecordList.h"
@@ -8,6 +10,7 @@
 class CRoomList : public CRecordList<CRoom> {
 public:
     void insertRoom(const CRoom& room) { append(room); }
+    void insertRoom(CRoom&& room) { records_.push_back(std::move(room)); }
     // The first room with that id, or nullptr.
     CRoom* getRoomByID(int id);
     const CRoom* getRoomByID(int id) const;

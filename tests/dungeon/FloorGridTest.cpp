@@ -145,6 +145,13 @@ TEST_F(FloorGrid, CreateRoomToMapPlacesExactlyTheRequestedRooms) {
     }
     EXPECT_EQ(map.getRoomList().getRoomByID(60), nullptr);
     EXPECT_TRUE(map.getRoomList().getPointsByRoomID(60).empty());
+
+    CMap tiny(4, 3);  // no room fits: returns instead of drawing forever
+    tiny.CreateRoomToMap(1);
+    EXPECT_TRUE(tiny.getRoomList().empty());
+    CMap none;  // no grid at all
+    none.CreateRoomToMap(3);
+    EXPECT_TRUE(none.getRoomList().empty());
 }
 
 TEST(WallPoints, FixedOrderWithoutCorners) {

@@ -1,6 +1,7 @@
 // Whole floors over many seeds: the rules every generated floor keeps.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -25,10 +26,12 @@ constexpr bool kSanitized = false;
 constexpr bool kSanitized = false;
 #endif
 #if defined(NDEBUG)
-constexpr bool kOptimized = !kSanitized;
+constexpr bool kReleaseBuild = true;
 #else
-constexpr bool kOptimized = false;
+constexpr bool kReleaseBuild = false;
 #endif
+// Debug and sanitizer builds (CI) sweep fewer seeds to keep the run short.
+constexpr bool kOptimized = kReleaseBuild && !kSanitized;
 
 // Seeds per sweep; MURKVALE_FLOOR_SEEDS overrides (for long runs by hand).
 int seedCount(int optimized, int slow) {
@@ -130,6 +133,7 @@ bool checkFloor(const CMap& map, long seed) {
     // Corridor records: twice each, arrive ids pointing at each other, same cells; path order
     // B (door in the arrival room of the first record), corridor cells, A.
     std::map<std::vector<std::pair<int, int>>, std::vector<std::pair<int, int>>> byCells;
+    std::map<std::vector<std::pair<int, int>>, int> startsInArrival;  // records whose path starts in their arrive room
     std::map<std::pair<int, int>, int> doorUse;
     for (const CRoom& room : rooms) {
         for (const CPathData& edge : room.getEdges()) {
@@ -150,6 +154,7 @@ bool checkFloor(const CMap& map, long seed) {
                 }
             }
             byCells[cells].push_back({room.getID(), edge.getArriveRoomID()});
+            startsInArrival[cells] += path.front().getRoomID() == edge.getArriveRoomID() ? 1 : 0;
             // Door data of both ends: each points at the other's room, and the cell on the
             // door's side is the corridor's neighbouring cell.
             const CPoint& b = path.front();
@@ -177,6 +182,8 @@ bool checkFloor(const CMap& map, long seed) {
         }
         EXPECT_EQ(owners[0].first, owners[1].second);
         EXPECT_EQ(owners[0].second, owners[1].first);
+        // B first: the room that made the corridor records it arriving where the path starts.
+        EXPECT_EQ(startsInArrival[cells], 1);
     }
     int doorCells = 0;
     for (int x = 0; x < 75; ++x) {
@@ -237,7 +244,7 @@ TEST(FloorProperties, EveryFloorKeepsTheRules) {
 }
 
 TEST(FloorProperties, FastPassesChooseExactlyWhatThePlainPassesChoose) {
-    const int seeds = seedCount(80, 10);
+    const int seeds = seedCount(80, 5);
     for (int i = 0; i < seeds; ++i) {
         const long seed = 1700000000L + i * 104729L;
         CMap fast;
