@@ -18,3 +18,11 @@ if(TARGET mv_combat AND EXISTS ${CMAKE_SOURCE_DIR}/src/combat/CCombatDriver.h)
   target_link_libraries(murkvale_balance PRIVATE mv_combat)
   target_compile_definitions(murkvale_balance PRIVATE MURKVALE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
+
+# The promises of the curve (the verdict of docs/balance.md) as a test: the tool exits with 3 when one
+# fails, so a change of the content or of the combat rules that breaks the curve shows up in ctest.
+if(TARGET murkvale_balance)
+  add_test(NAME balance_promises
+           COMMAND murkvale_balance --fights 200 --out ${CMAKE_CURRENT_BINARY_DIR}/balance-check.md)
+  set_tests_properties(balance_promises PROPERTIES LABELS content TIMEOUT 900)
+endif()

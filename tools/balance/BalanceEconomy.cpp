@@ -86,6 +86,23 @@ BalanceEconomy::Floor BalanceEconomy::floor(int dungeonID, double visitShare, bo
     return f;
 }
 
+BalanceEconomy::Floor BalanceEconomy::dungeonRun(int dungeonID, double visitShare) const {
+    Floor run;
+    const int depth = db_.dungeonList.getDungeonByID(dungeonID).getDepth();
+    for (int floorNumber = 1; floorNumber <= depth; ++floorNumber) {
+        const Floor f = floor(dungeonID, visitShare, floorNumber == depth);
+        run.hours += f.hours;
+        run.fights += f.fights;
+        run.kills += f.kills;
+        run.fightExp += f.fightExp;
+        run.floorScore += f.floorScore;
+        run.gold += f.gold;
+        run.boxes += f.boxes;
+        run.boxValue += f.boxValue;
+    }
+    return run;
+}
+
 std::vector<int> BalanceEconomy::levelsAfterDungeons(double visitShare) const {
     std::vector<int> levels;
     int level = 1;

@@ -31,6 +31,10 @@ public:
     // starting from a fresh level-1 member: the level on leaving each dungeon.
     std::vector<int> levelsAfterDungeons(double visitShare) const;
 
+    // One run of the whole dungeon (every floor at the visit share, the boss on the last):
+    // the monsters' gold and the shop price of what the item boxes hold.
+    Floor dungeonRun(int dungeonID, double visitShare) const;
+
     // Share of monster events bringing 1, 2 and 3 monsters (index 1..3).
     std::vector<double> packWeights() const;
 

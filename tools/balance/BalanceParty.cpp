@@ -125,6 +125,21 @@ const CItem* BalanceParty::bestPiece(Occupation job, int level, int part, int ti
     return nullptr;
 }
 
+int BalanceParty::tierPrice(Occupation job, int tier) const {
+    int price = 0;
+    for (int part : {1, 7, 8, 9, 10, 11}) {
+        const CItem* piece = bestPiece(job, 99, part, tier);
+        if (piece == nullptr) {
+            continue;
+        }
+        if (piece->getIsDropItem()) {
+            return 0;
+        }
+        price += piece->getCost();
+    }
+    return price;
+}
+
 void BalanceParty::equip(CUser& owner, CPartyMember& member, int wearer, int tier) const {
     for (int part : {1, 7, 8, 9, 10, 11}) {
         const CItem* piece = bestPiece(member.getJob(), member.getLevel(), part, tier);

@@ -22,6 +22,10 @@ public:
 
     static const char* className(Occupation job);
 
+    // The shop price of the whole gear tier for one member of the class (every slot it may fill);
+    // 0 when a piece of the tier is only found, never sold.
+    int tierPrice(Occupation job, int tier) const;
+
 private:
     // Spends 3 bonus points per level (3 at level 1) and one skill point per level.
     void levelUp(CPartyMember& member, Statpoint base, int points) const;

@@ -3,10 +3,14 @@
 // win rates and the experience and gold a floor yields.
 //
 //   murkvale_balance [--assets DIR] [--fights N] [--out FILE]
+//   murkvale_balance --trace DUNGEON CLASS LEVEL PACK POTIONS   (logs of one class's fights; pack 0: boss)
+//
+// Exits with 3 when a promise of the verdict does not hold (the report is written all the same).
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -70,11 +74,12 @@ public:
     }
 
     // pack 1..3: a normal encounter of that size; 0: the boss fight (boss and two monsters).
-    Tally run(const CUser& party, int dungeonID, int pack) const {
+    // With `trace`, the log of every fight goes to it.
+    Tally run(const CUser& party, int dungeonID, int pack, bool potions = false, std::ostream* trace = nullptr) const {
         Tally tally;
         const CDungeonHasMonsterList links = db_.dungeonHasMonsterList.getDungeonHasMonsterByDungeonID(dungeonID);
         CCombatDriver::Options options;
-        options.keepLog = false;
+        options.keepLog = trace != nullptr;
         options.maxTurns = 100;
         for (int seed = 0; seed < fights_; ++seed) {
             // Every draw of the encounter and of the fight follows from the fixed clock.
@@ -89,10 +94,22 @@ public:
                 encounter = CMonsterList::getRandumMonsterList(db_.monsterList, links, pack);
             }
             CUser fighters = party;
-            const CCombatDriver::Result result =
-                CCombatDriver::fight(encounter, fighters, catalogues_,
-                                     BalancePolicy::sensible(db_.skillHasEffectList, static_cast<unsigned>(seed)),
-                                     options);
+            if (potions) {
+                addPotions(fighters, dungeonID);
+            }
+            const int bagValue = this->bagValue(fighters);
+            const CCombatDriver::Result result = CCombatDriver::fight(
+                encounter, fighters, catalogues_,
+                BalancePolicy::sensible(db_.skillHasEffectList, static_cast<unsigned>(seed),
+                                        potions ? &db_.itemList : nullptr),
+                options);
+            tally.spent += bagValue - this->bagValue(fighters);
+            if (trace != nullptr) {
+                *trace << "--- fight " << seed << "\n";
+                for (const std::string& line : result.log) {
+                    *trace << line << "\n";
+                }
+            }
             ++tally.fights;
             tally.turns += result.turns;
             if (result.outcome == CCombat::Outcome::Victory) {
@@ -222,6 +239,9 @@ private:
 struct Findings {
     std::map<std::pair<int, int>, std::map<std::string, double>> soloPacks;  // (dungeon, level) -> class -> %
     std::map<int, double> skipBoss;                                          // dungeon -> %
+    std::map<int, std::map<std::string, double>> soloBoss;                   // dungeon -> class -> % (potions)
+    std::map<int, std::map<std::string, double>> potionsPerFloor;            // dungeon -> class -> gold, alone
+    std::map<int, std::map<std::string, double>> potionsAtBoss;              // dungeon -> class -> gold, alone
 };
 
 void fightTables(std::ostream& out, const CGameDatabase& db, const Runner& runner,
@@ -265,7 +285,7 @@ void fightTables(std::ostream& out, const CGameDatabase& db, const Runner& runne
 }
 
 void floorTable(std::ostream& out, const CGameDatabase& db, const Runner& runner,
-                const std::vector<double>& packWeights) {
+                const std::vector<double>& packWeights, Findings& findings) {
     const BalanceEconomy economy(db);
     out << "\n## A floor without a rest\n\nThe fights a player meets on a floor when visiting 40 % of its rooms,"
            " fought in a row at the dungeon's mid level: HP, MP, statuses and the fallen carry over, no items, no"
@@ -298,9 +318,80 @@ void floorTable(std::ostream& out, const CGameDatabase& db, const Runner& runner
                 << ") |";
         }
         out << "\n| | | with potions |";
-        for (const CUser& party : parties) {
-            const Tally run = runner.floorRun(party, d, fights, packWeights, true);
+        for (std::size_t k = 0; k < parties.size(); ++k) {
+            const Tally run = runner.floorRun(parties[k], d, fights, packWeights, true);
+            if (k < std::size(kClasses)) {
+                findings.potionsPerFloor[d][BalanceParty::className(kClasses[k])] = run.fights ? run.spent / run.fights : 0;
+            }
             out << " " << percent(run.rate()) << ", " << fixed(run.fights ? run.spent / run.fights : 0, 0) << " g |";
+        }
+        out << "\n";
+    }
+}
+
+// The lone heroes as the runs build them, so a reader can check a figure by hand.
+void memberTable(std::ostream& out, const CGameDatabase& db, const Runner& runner) {
+    out << "\n## The heroes measured\n\nMaximum HP and MP and the abilities (attack, defence, magic attack) of a"
+           " lone hero of each class at the levels measured, wearing the gear tier of the dungeon:\n\n";
+    out << "| dungeon | level |";
+    for (Occupation job : kClasses) {
+        out << " " << BalanceParty::className(job) << " |";
+    }
+    out << "\n|---|---|---|---|---|---|\n";
+    for (const CDungeon& dungeon : db.dungeonList) {
+        const int d = dungeon.getID();
+        if (d < 1 || d > 5) {
+            continue;
+        }
+        for (int level : {kStages[d - 1].entry, kStages[d - 1].exit}) {
+            out << "| " << dungeon.getName() << " | " << level << " |";
+            for (Occupation job : kClasses) {
+                const CUser hero = runner.party().hero(job, level, tierFor(d, level));
+                const AbillityPoints a = hero.getAbillity();
+                out << " " << hero.getMHP() << " / " << hero.getMMP() << " HP/MP, " << a.atk << " / " << a.def
+                    << " / " << a.matk << " |";
+            }
+            out << "\n";
+        }
+    }
+}
+
+// A player who never hires companions: each class alone at the dungeon's exit level against its
+// boss fight, with nothing in the bag and with the potions a player carries into a floor.
+void soloBossTable(std::ostream& out, const CGameDatabase& db, const Runner& runner, Findings& findings) {
+    out << "\n## Lone heroes against the bosses\n\nEach class alone at the level it has on leaving the dungeon"
+           " (its gear tier), against the boss fight, first with an empty bag, then with the potions of a floor"
+           " (ten HP and five MP potions of the dungeon's kind, as above), and the shop price of the potions drunk"
+           " per fight. The first two bosses are meant to fall to a lone hero with potions; the later ones need a"
+           " party.\n\n";
+    out << "| boss of | level |";
+    for (Occupation job : kClasses) {
+        out << " " << BalanceParty::className(job) << ", no items |";
+    }
+    for (Occupation job : kClasses) {
+        out << " " << BalanceParty::className(job) << ", potions |";
+    }
+    out << "\n|---|---|---|---|---|---|---|---|---|---|\n";
+    for (const CDungeon& dungeon : db.dungeonList) {
+        const int d = dungeon.getID();
+        if (d < 1 || d > 5) {
+            continue;
+        }
+        const int level = kStages[d - 1].exit;
+        std::vector<CUser> heroes;
+        for (Occupation job : kClasses) {
+            heroes.push_back(runner.party().hero(job, level, tierFor(d, level)));
+        }
+        out << "| " << dungeon.getName() << " | " << level << " |";
+        for (const CUser& hero : heroes) {
+            out << " " << percent(runner.run(hero, d, 0).rate()) << " |";
+        }
+        for (std::size_t k = 0; k < heroes.size(); ++k) {
+            const Tally boss = runner.run(heroes[k], d, 0, true);
+            findings.soloBoss[d][BalanceParty::className(kClasses[k])] = boss.rate();
+            findings.potionsAtBoss[d][BalanceParty::className(kClasses[k])] = boss.fights ? boss.spent / boss.fights : 0;
+            out << " " << percent(boss.rate()) << ", " << fixed(boss.fights ? boss.spent / boss.fights : 0, 0)
+                << " g |";
         }
         out << "\n";
     }
@@ -324,9 +415,13 @@ void skipTable(std::ostream& out, const CGameDatabase& db, const Runner& runner,
 
 void economyTables(std::ostream& out, const CGameDatabase& db) {
     const BalanceEconomy economy(db);
-    out << "\n## Experience and gold per floor\n\nPer member and floor, for a player who visits 40 % or 80 % of the"
-           " rooms (the last floor includes the boss fight). Box value is the shop price of what the item boxes"
-           " hold (loot sells for 80 %).\n\n";
+    out << "\n## Experience and gold per floor (estimated, not played)\n\nThese figures are worked out from the"
+           " catalogue and the floor rules (tools/balance/BalanceEconomy.h), not taken from played floors: 58 rooms"
+           " that may hold an event, each with chance 4/6, every non-boss event of the room-event file equally"
+           " likely, about 1.25 hours walked per room visited, every fight met won, the events of the visited rooms"
+           " resolved. Per member and floor, for a player who visits 40 % or 80 % of the rooms (the last floor"
+           " includes the boss fight). Gold is the monsters' gold for the party; box value is the shop price of what"
+           " the item boxes hold (loot sells for 80 %).\n\n";
     out << "| dungeon | floor | visits | fights | kills | fight exp | floor score | exp total | gold | boxes | box "
            "value |\n|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const CDungeon& dungeon : db.dungeonList) {
@@ -341,7 +436,7 @@ void economyTables(std::ostream& out, const CGameDatabase& db) {
             }
         }
     }
-    out << "\nLevel on leaving each dungeon, playing them in order once each from a fresh hero:\n\n";
+    out << "\nEstimated level on leaving each dungeon, playing them in order once each from a fresh hero:\n\n";
     out << "| visits |";
     for (const CDungeon& dungeon : db.dungeonList) {
         out << " " << dungeon.getName() << " |";
@@ -365,24 +460,121 @@ void economyTables(std::ostream& out, const CGameDatabase& db) {
     out << "\n";
 }
 
+// What the shop's prices mean against the estimated takings: can a player buy the next gear tier
+// after a run of a dungeon?
+void shopTable(std::ostream& out, const CGameDatabase& db, const Runner& runner, const Findings& findings) {
+    const BalanceEconomy economy(db);
+    constexpr int kStartGold = 3000;
+    out << "\n## The shop against the takings (estimated)\n\nThe estimated takings of one run of the whole"
+           " dungeon (every floor at 40 % or 80 % of the rooms, the boss on the last; monster gold plus the item boxes"
+           " sold at 80 %, an upper bound since found potions are mostly drunk) against the shop price of the next"
+           " gear tier: one member's whole set (the cheapest and the dearest class; Fighter and Medic also buy a"
+           " shield) and the sets of a party of four. \"Runs\" is how many runs at 40 % pay for the set, before"
+           " potions and the hospital. The purse is a lone hero's gold at 40 % when it comes back from the dungeon:"
+           " " << kStartGold << " to start with, every run's takings, less every tier bought on the way and the"
+           " potions it drank (measured above: the floor runs with potions, the boss fight with potions), for the"
+           " class whose purse is smallest.\n\n";
+    out << "| after | takings 40% | takings 80% | next tier | one member | party of four | runs: one member |"
+           " runs: party | lone hero's purse | affords it |\n|---|---|---|---|---|---|---|---|---|---|\n";
+    std::map<std::string, double> purse;
+    for (Occupation job : kClasses) {
+        purse[BalanceParty::className(job)] = kStartGold;
+    }
+    for (int d = 0; d <= 4; ++d) {
+        const int tier = d + 1;
+        std::string name = "the start";
+        double takings[2] = {0, 0};
+        if (d >= 1) {
+            name = db.dungeonList.getDungeonByID(d).getName();
+            for (int k = 0; k < 2; ++k) {
+                const BalanceEconomy::Floor run = economy.dungeonRun(d, k == 0 ? 0.4 : 0.8);
+                takings[k] = run.gold + 0.8 * run.boxValue;
+            }
+            const int depth = db.dungeonList.getDungeonByID(d).getDepth();
+            for (Occupation job : kClasses) {
+                const std::string cls = BalanceParty::className(job);
+                const auto floorSpend = findings.potionsPerFloor.find(d);
+                const auto bossSpend = findings.potionsAtBoss.find(d);
+                purse[cls] += takings[0] -
+                              (floorSpend != findings.potionsPerFloor.end() ? depth * floorSpend->second.at(cls) : 0) -
+                              (bossSpend != findings.potionsAtBoss.end() ? bossSpend->second.at(cls) : 0);
+            }
+        }
+        int low = 0, high = 0, party = 0;
+        bool foundOnly = false;
+        for (Occupation job : kClasses) {
+            const int price = runner.party().tierPrice(job, tier);
+            foundOnly = foundOnly || price == 0;
+            low = low == 0 ? price : std::min(low, price);
+            high = std::max(high, price);
+            party += price;
+        }
+        std::string poorest = BalanceParty::className(kClasses[0]);
+        for (const auto& [cls, gold] : purse) {
+            poorest = gold < purse[poorest] ? cls : poorest;
+        }
+        out << "| " << name << " | " << (d >= 1 ? fixed(takings[0], 0) : "") << " | "
+            << (d >= 1 ? fixed(takings[1], 0) : "") << " | " << tier << " | ";
+        if (foundOnly) {
+            out << "only found | | | | " << fixed(purse[poorest], 0) << " (" << poorest << ") | |\n";
+            continue;
+        }
+        out << low << "-" << high << " | " << party << " | " << (d >= 1 ? fixed(high / takings[0], 1) : "") << " | "
+            << (d >= 1 ? fixed(party / takings[0], 1) : "") << " | " << fixed(purse[poorest], 0) << " (" << poorest
+            << ") | ";
+        bool all = true;
+        for (Occupation job : kClasses) {
+            const std::string cls = BalanceParty::className(job);
+            const int price = runner.party().tierPrice(job, tier);
+            all = all && purse[cls] >= price;
+            purse[cls] -= price;  // bought now, or as soon as the next runs allow
+        }
+        out << (all ? "yes" : "not yet") << " |\n";
+    }
+}
+
 }  // namespace
 
-// The three promises of the curve, checked on the figures above.
-void verdict(std::ostream& out, const Findings& findings) {
-    out << "\n## Verdict\n\n";
-    double freshWorst = 100.0;
-    std::string freshClass;
-    for (const auto& [job, rate] : findings.soloPacks.at({1, kStages[0].entry})) {
-        if (rate < freshWorst) {
-            freshWorst = rate;
-            freshClass = job;
+// The promises of the curve, checked on the figures above. Returns whether all of them hold.
+bool verdict(std::ostream& out, const Findings& findings) {
+    constexpr double kGapLimit = 15;
+    bool allHold = true;
+    auto check = [&allHold](bool holds) {
+        allHold = allHold && holds;
+        return holds ? "yes" : "NO";
+    };
+    // The weakest class of a table of class -> rate (none at 0 % when the table was not measured).
+    auto weakest = [](const auto& tables, const auto& key) {
+        std::pair<std::string, double> low{"", 100.0};
+        const auto table = tables.find(key);
+        if (table == tables.end()) {
+            return std::pair<std::string, double>{"none", 0.0};
         }
-    }
+        for (const auto& [job, rate] : table->second) {
+            if (low.first.empty() || rate < low.second) {
+                low = {job, rate};
+            }
+        }
+        return low;
+    };
+    out << "\n## Verdict\n\n";
+    const auto fresh = weakest(findings.soloPacks, std::pair<int, int>{1, kStages[0].entry});
     out << "- A fresh hero of any class wins the first dungeon's fights more often than not: the weakest, "
-        << freshClass << ", wins " << percent(freshWorst) << " of them -> " << (freshWorst > 50 ? "yes" : "NO") << ".\n";
-    const double skip = findings.skipBoss.count(3) ? findings.skipBoss.at(3) : 100.0;
-    out << "- A party that skips two dungeons cannot beat the third's boss: it wins " << percent(skip) << " -> "
-        << (skip < 10 ? "yes" : "NO") << ".\n";
+        << fresh.first << ", wins " << percent(fresh.second) << " of them -> " << check(fresh.second > 50) << ".\n";
+    const auto first = weakest(findings.soloBoss, 1);
+    out << "- A lone hero of any class with potions beats the first dungeon's boss more often than not: the weakest, "
+        << first.first << ", wins " << percent(first.second) << " -> " << check(first.second > 50) << ".\n";
+    const auto second = weakest(findings.soloBoss, 2);
+    out << "- A lone hero of any class with potions beats the second dungeon's boss at least sometimes (30 % or"
+           " more): the weakest, "
+        << second.first << ", wins " << percent(second.second) << " -> " << check(second.second >= 30) << ".\n";
+    double skipBest = 0;
+    for (const auto& [d, rate] : findings.skipBoss) {
+        skipBest = std::max(skipBest, rate);
+    }
+    out << "- A party that skips two dungeons cannot beat the third's boss, nor the fourth's or fifth's: it wins at"
+           " most "
+        << percent(skipBest) << " -> " << check(!findings.skipBoss.empty() && skipBest < 10) << ".\n";
     double widest = 0;
     std::string where;
     for (const auto& [stage, rates] : findings.soloPacks) {
@@ -397,18 +589,27 @@ void verdict(std::ostream& out, const Findings& findings) {
         }
     }
     out << "- No class trails the others badly: the widest gap between the lone classes' \"all packs\" rates is "
-        << fixed(widest, 0) << " points (" << where << ") -> " << (widest <= 25 ? "yes" : "NO") << " (limit 25).\n";
+        << fixed(widest, 0) << " points (" << where << ") -> " << check(widest < kGapLimit) << " (limit "
+        << fixed(kGapLimit, 0) << ").\n";
     out << "\nWhat the figures leave out: traps (they take 5-12 % of HP per trap sprung, avoidable with the right room"
-           " command), the hospital between floors, equipment bought piece by piece (every member here wears the whole"
-           " tier), and the player's own judgement beyond the policy. Boss fights are built for a party; a lone hero"
-           " wins none of them and is expected to hire companions. The experience and gold per floor are worked out"
-           " from the catalogue and the floor rules, not played.\n";
+           " command), the hospital between floors, the HP and potions a lone hero has already spent on the floors"
+           " before it reaches the boss (the boss fights start at full HP and MP with a full bag), equipment bought"
+           " piece by piece (every member here wears the whole tier), and the player's own judgement beyond the"
+           " policy. A lone hero is meant to clear the first two dungeons with potions; from the third boss on it"
+           " needs companions. The experience and gold per floor and the shop table are estimates worked out from"
+           " the catalogue and the floor rules, not played.\n";
+    return allHold;
 }
 
 int main(int argc, char** argv) {
     std::string assets = MURKVALE_SOURCE_DIR "/assets";
     std::string outPath;
     int fights = 200;
+    // --trace DUNGEON CLASS LEVEL PACK POTIONS: the logs of a lone hero's fights (pack 0: the boss
+    // fight; POTIONS 1: with the floor's potions) instead of the report.
+    int traceDungeon = 0, traceLevel = 1, tracePack = 0;
+    bool tracePotions = false;
+    std::string traceClass;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--assets" && i + 1 < argc) {
@@ -417,8 +618,15 @@ int main(int argc, char** argv) {
             fights = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--out" && i + 1 < argc) {
             outPath = argv[++i];
+        } else if (arg == "--trace" && i + 5 < argc) {
+            traceDungeon = std::atoi(argv[++i]);
+            traceClass = argv[++i];
+            traceLevel = std::atoi(argv[++i]);
+            tracePack = std::atoi(argv[++i]);
+            tracePotions = std::atoi(argv[++i]) != 0;
         } else {
-            std::cerr << "usage: murkvale_balance [--assets DIR] [--fights N] [--out FILE]\n";
+            std::cerr << "usage: murkvale_balance [--assets DIR] [--fights N] [--out FILE]"
+                         " [--trace DUNGEON CLASS LEVEL PACK POTIONS]\n";
             return 2;
         }
     }
@@ -429,13 +637,37 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Runner runner(db, fights);
+    if (traceDungeon >= 1 && traceDungeon <= 5) {
+        for (Occupation job : kClasses) {
+            if (traceClass == BalanceParty::className(job)) {
+                const CUser hero = runner.party().hero(job, traceLevel, tierFor(traceDungeon, traceLevel));
+                const Tally tally = runner.run(hero, traceDungeon, std::clamp(tracePack, 0, 3), tracePotions, &std::cout);
+                std::cout << "won " << tally.wins << " of " << tally.fights << "\n";
+                return 0;
+            }
+        }
+        std::cerr << "unknown class " << traceClass << "\n";
+        return 2;
+    }
     const BalanceEconomy economy(db);
     const std::vector<double> weights = economy.packWeights();
 
+    // The command that made the report, as it was typed (the build directory is the tool's own).
+    std::string buildDir = std::filesystem::path(argv[0]).parent_path().generic_string();
+    std::string command = argv[0];
+    for (int i = 1; i < argc; ++i) {
+        command.append(" ").append(argv[i]);
+    }
+    if (buildDir.rfind("./", 0) == 0) {
+        buildDir.erase(0, 2);
+    }
+    if (buildDir.empty() || buildDir == ".") {
+        buildDir = ".";
+    }
     std::ostringstream out;
     out << "# Balance report\n\nMade from assets/DefaultData with the game's combat rules (CCombatDriver) by\n\n"
-           "    cmake --build build --target murkvale_balance\n"
-           "    ./build/murkvale_balance --fights " << fights << " --out docs/balance.md\n\n"
+           "    cmake --build " << buildDir << " --target murkvale_balance\n"
+           "    " << command << "\n\n"
            "Every figure is reproducible: each fight's draws follow from a fixed clock value. The tool is in"
            " tools/balance; the content it measures is written by tools/balance/write_content.py.\n\n"
            "Each cell is the share of " << fights
@@ -448,10 +680,13 @@ int main(int argc, char** argv) {
         << " for 1 / 2 / 3 monsters). A boss fight is the boss and two of the dungeon's monsters.\n\n## Win rates\n";
     Findings findings;
     fightTables(out, db, runner, weights, findings);
-    floorTable(out, db, runner, weights);
+    floorTable(out, db, runner, weights, findings);
+    memberTable(out, db, runner);
+    soloBossTable(out, db, runner, findings);
     skipTable(out, db, runner, findings);
     economyTables(out, db);
-    verdict(out, findings);
+    shopTable(out, db, runner, findings);
+    const bool promisesHold = verdict(out, findings);
 
     if (outPath.empty()) {
         std::cout << out.str();
@@ -462,6 +697,10 @@ int main(int argc, char** argv) {
             std::cerr << "cannot write " << outPath << "\n";
             return 1;
         }
+    }
+    if (!promisesHold) {
+        std::cerr << "a promise of the curve does not hold: see the verdict\n";
+        return 3;
     }
     return 0;
 }

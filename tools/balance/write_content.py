@@ -126,7 +126,7 @@ skill(103, FIGHTER, "Whirlwind", "Spins through the enemy line and hits every mo
 war_cry = per_level_status(104, "War Cry", BUFF, 4, 0, 5, lambda l: {"atkUp": lerp(15.0, 5.0, l)})
 skill(104, FIGHTER, "War Cry", "A roar that raises the attack of the whole party for four turns.",
       SUPPORT, ALL, 6, 5, grant(20, war_cry, "party attack up"))
-iron_skin = per_level_status(105, "Iron Skin", BUFF, 4, 0, 5, lambda l: {"defUp": lerp(40.0, 20.0, l)})
+iron_skin = per_level_status(105, "Iron Skin", BUFF, 4, 0, 5, lambda l: {"defUp": lerp(150.0, 30.0, l)})
 skill(105, FIGHTER, "Iron Skin", "Hardens one ally: defence rises sharply for four turns.", SUPPORT, SINGLE, 6, 5,
       grant(12, iron_skin, "defence up"))
 toughness = per_level_status(106, "Toughness", BUFF, 1, 0, 5, lambda l: {"mhp": lerp(5.0, 4.0, l)})
@@ -182,7 +182,7 @@ skill(303, MAGICIAN, "Blizzard", "Freezing wind on every monster.", ATTACK, ALL,
       strike(20, 3, magic0=1.3, magic_step=0.13))
 skill(304, MAGICIAN, "Meteor", "Calls down fire on every monster. Costs a lot of MP.", ATTACK, ALL, 10, 5,
       strike(40, 5, magic0=2.4, magic_step=0.25))
-mana_shield = per_level_status(305, "Mana Shield", BUFF, 4, 0, 5, lambda l: {"defUp": lerp(50.0, 25.0, l)})
+mana_shield = per_level_status(305, "Mana Shield", BUFF, 4, 0, 5, lambda l: {"defUp": lerp(150.0, 30.0, l)})
 skill(305, MAGICIAN, "Mana Shield", "A shield of force on one ally for four turns.", SUPPORT, SINGLE, 6, 5,
       grant(14, mana_shield, "defence up"))
 arcane = per_level_status(306, "Arcane Mind", BUFF, 1, 0, 5,
@@ -289,10 +289,10 @@ WEAPONS = {
               ("Knight Sword", 24, 2600, (3, 1, 0, 0)), ("Rune Blade", 36, 6500, (5, 2, 0, 0)),
               ("Dragon Slayer", 50, 15000, (7, 3, 0, 0))],
     ARCHER: [("Short Bow", 5, 300, (0, 0, 1, 0)), ("Long Bow", 11, 900, (0, 0, 2, 0)),
-             ("Composite Bow", 19, 2600, (1, 0, 3, 0)), ("Elven Bow", 29, 6500, (1, 0, 5, 0)),
+             ("Composite Bow", 19, 2600, (1, 0, 3, 0)), ("Elven Bow", 32, 6500, (1, 0, 5, 0)),
              ("Dragon Bow", 40, 15000, (2, 0, 7, 0))],
     MAGICIAN: [("Oak Staff", 3, 300, (0, 1, 0, 2)), ("Apprentice Staff", 7, 900, (0, 3, 0, 4)),
-               ("Crystal Staff", 12, 2600, (0, 6, 0, 7)), ("Archmage Staff", 18, 6500, (0, 9, 0, 10)),
+               ("Crystal Staff", 12, 2600, (0, 6, 0, 7)), ("Archmage Staff", 18, 6500, (0, 14, 0, 10)),
                ("Dragon Staff", 25, 15000, (0, 13, 0, 14))],
     MEDIC: [("Wooden Mace", 5, 300, (0, 1, 0, 1)), ("Iron Mace", 11, 900, (1, 3, 0, 3)),
             ("Holy Mace", 19, 2600, (1, 6, 0, 5)), ("Sun Mace", 28, 6500, (2, 9, 0, 8)),
@@ -346,15 +346,15 @@ monsters = [
     (3, "Giant Ant", 2, 58, 16, 6, 7, 3, 1, 9, [902]),
     (4, "Cave Spider", 2, 48, 18, 5, 4, 6, 3, 10, [901]),
     (5, "Scorpion", 3, 64, 22, 6, 8, 4, 1, 13, [902]),
-    (6, "Spider Queen", 6, 2000, 300, 60, 14, 10, 8, 150, [901, 909, 906]),
+    (6, "Spider Queen", 6, 800, 300, 17, 14, 10, 8, 150, [901, 909, 906]),
     (7, "Skeleton", 7, 145, 42, 5, 10, 8, 1, 38, [902]),
     (8, "Walking Corpse", 6, 185, 33, 6, 14, 3, 1, 35, [901]),
     (9, "Ghost", 8, 120, 45, 2, 6, 12, 8, 42, [903]),
     (10, "Skeleton Archer", 8, 130, 48, 4, 8, 10, 2, 40, [902]),
     (11, "Dark Adept", 9, 125, 60, 2, 7, 8, 10, 48, [903, 908]),
-    (12, "Necromancer", 12, 4800, 900, 150, 20, 14, 30, 600, [903, 908, 906, 904]),
+    (12, "Necromancer", 12, 1800, 900, 33, 20, 14, 15, 600, [903, 908, 906, 904]),
     (13, "Goblin", 11, 200, 90, 9, 14, 14, 2, 85, [902]),
-    (14, "Orc Grunt", 13, 275, 105, 10, 20, 10, 1, 100, [905, 902]),
+    (14, "Orc Grunt", 13, 275, 105, 10, 20, 10, 1, 100, [902, 905]),
     (15, "Wolf", 12, 210, 82, 8, 12, 20, 1, 90, [902]),
     (16, "Orc Archer", 13, 230, 112, 8, 14, 16, 2, 95, [902]),
     (17, "Goblin Shaman", 14, 220, 128, 5, 14, 14, 14, 110, [903, 906]),
