@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "frontend/engine/Layer.h"
+#include "frontend/engine/Scene.h"
+#include "frontend/flow/GameRefs.h"
+
+namespace engine {
+class Button;
+}
+
+// The village hub (screen tag 2). For now its background, the top bars with the welcome message,
+// the party bar and the save on entering; the menu and the services come with the village.
+class VillageScene : public engine::Layer {
+public:
+    static constexpr int kScreenTag = 2;
+    static constexpr int kBackgroundTag = 0;
+    static constexpr int kHourLabelTag = 26;
+
+    static std::shared_ptr<engine::Scene> scene(CUser* user, CCharactorList* charactorList, CDropItemList* dropItemList,
+                                                CExpTable* expTable, CItemList* itemList, CMonsterList* monsterList,
+                                                CSkillList* skillList, CSkillHasEffectList* skillHasEffectList,
+                                                CStatusList* statusList, CRoomEventList* roomEventList,
+                                                CDungeonHasMonsterList* dungeonHasMonsterList,
+                                                CDungeonList* dungeonList, CHospitalItemList* hospitalItemList);
+    static std::shared_ptr<VillageScene> create(const GameRefs& refs);
+
+    // Entering the hub saves the profile.
+    void onEnterHub();
+    void onBackKey() override;
+    const char* kindName() const override { return "VillageScene"; }
+
+private:
+    explicit VillageScene(const GameRefs& refs) : refs_(refs) {}
+    void settingBackground();
+
+    GameRefs refs_;
+};

@@ -1,0 +1,108 @@
+# Runs one title-flow play script headless and checks what it left behind.
+#   -DPROGRAM= -DSCRIPT= -DNAME= -DOUT= -DASSETS= -DSOURCE_DIR= [-DSCREENS=<dir to copy the shots into>]
+# Before the run: OUT is emptied; the save files of tests/flow/saves/NAME/ (if any) seed OUT/data, and the
+# data files of tests/flow/gamedata/NAME/ (if any) replace those of the packaged game data.
+# After the run: every file of tests/flow/expect/NAME/data/ must equal the file of that name in OUT/data,
+# every file of tests/flow/expect/NAME/out/ the output file of that name in OUT, and each line of tests/flow/expect/NAME/checks.txt must hold:
+#   contains FILE TEXT     the output file FILE (relative to OUT) contains TEXT
+#   lacks FILE TEXT        it does not
+#   missing FILE           OUT/FILE does not exist
+
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT}/data)
+set(seed ${SOURCE_DIR}/tests/flow/saves/${NAME})
+if(IS_DIRECTORY ${seed})
+  file(GLOB seed_files ${seed}/*)
+  file(COPY ${seed_files} DESTINATION ${OUT}/data)
+endif()
+
+# Game data of tests/flow/gamedata/NAME/ replaces files of DefaultData in a copy of the assets (the
+# pictures are linked, not copied).
+set(assets ${ASSETS})
+set(overlay ${SOURCE_DIR}/tests/flow/gamedata/${NAME})
+if(IS_DIRECTORY ${overlay})
+  set(assets ${OUT}/assets)
+  file(MAKE_DIRECTORY ${assets})
+  file(GLOB entries RELATIVE ${ASSETS} ${ASSETS}/*)
+  foreach(entry ${entries})
+    if(NOT entry STREQUAL "DefaultData")
+      file(CREATE_LINK ${ASSETS}/${entry} ${assets}/${entry} SYMBOLIC)
+    endif()
+  endforeach()
+  file(COPY ${ASSETS}/DefaultData DESTINATION ${assets})
+  file(GLOB overlay_files ${overlay}/*)
+  file(COPY ${overlay_files} DESTINATION ${assets}/DefaultData)
+endif()
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env MURKVALE_SCRIPT_OUT=${OUT}
+          ${PROGRAM} --headless --script ${SCRIPT} --data-dir ${OUT}/data --assets ${assets} --seed-time 1000
+  WORKING_DIRECTORY ${OUT}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${NAME}: the script failed (${status}):\n${output}")
+endif()
+
+set(failures "")
+set(expect ${SOURCE_DIR}/tests/flow/expect/${NAME})
+foreach(kind data out)
+  set(written_dir ${OUT}/data)
+  if(kind STREQUAL "out")
+    set(written_dir ${OUT})
+  endif()
+  file(GLOB expected_files ${expect}/${kind}/*)
+  foreach(expected ${expected_files})
+    get_filename_component(file ${expected} NAME)
+    if(NOT EXISTS ${written_dir}/${file})
+      string(APPEND failures "  ${file} was not written\n")
+      continue()
+    endif()
+    file(READ ${expected} want)
+    file(READ ${written_dir}/${file} got)
+    if(NOT want STREQUAL got)
+      string(APPEND failures "  ${file} differs:\n--- expected\n${want}\n--- written\n${got}\n---\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(EXISTS ${expect}/checks.txt)
+  file(STRINGS ${expect}/checks.txt checks)
+  foreach(check ${checks})
+    if(check MATCHES "^#" OR check STREQUAL "")
+      continue()
+    endif()
+    if(check MATCHES "^(contains|lacks) ([^ ]+) (.+)$")
+      set(kind ${CMAKE_MATCH_1})
+      set(file ${CMAKE_MATCH_2})
+      set(text "${CMAKE_MATCH_3}")
+      if(NOT EXISTS ${OUT}/${file})
+        string(APPEND failures "  ${file} was not written (${check})\n")
+        continue()
+      endif()
+      file(READ ${OUT}/${file} content)
+      string(FIND "${content}" "${text}" at)
+      if(kind STREQUAL "contains" AND at EQUAL -1)
+        string(APPEND failures "  ${file} does not contain \"${text}\"\n")
+      elseif(kind STREQUAL "lacks" AND NOT at EQUAL -1)
+        string(APPEND failures "  ${file} contains \"${text}\"\n")
+      endif()
+    elseif(check MATCHES "^missing ([^ ]+)$")
+      if(EXISTS ${OUT}/${CMAKE_MATCH_1})
+        string(APPEND failures "  ${CMAKE_MATCH_1} exists\n")
+      endif()
+    else()
+      string(APPEND failures "  checks.txt: cannot read \"${check}\"\n")
+    endif()
+  endforeach()
+endif()
+
+if(failures)
+  message(FATAL_ERROR "${NAME}:\n${failures}\nprogram output:\n${output}")
+endif()
+
+if(SCREENS)
+  file(GLOB shots ${OUT}/*.png)
+  file(COPY ${shots} DESTINATION ${SCREENS})
+endif()
