@@ -1,6 +1,6 @@
 # The packaged assets: fonts, sprite sheets, pictures, sounds and music, generated into the build tree
 # by tools/assets from free Debian packages (tools/packages.txt), plus a copy of assets/DefaultData.
-# Every group rebuilds only when its generator (or the shared helpers) change; a check step then
+# Every group rebuilds only when its generator (or a helper it loads) changes; a check step then
 # verifies that every file the game loads exists and has the size the screens expect.
 
 set(MURKVALE_ASSET_ROOT ${CMAKE_BINARY_DIR}/assets CACHE PATH "Folder of the generated game assets")
@@ -33,12 +33,15 @@ foreach(group ${mv_asset_groups})
   if(group IN_LIST mv_asset_data_groups)
     set(data_deps ${mv_default_data})
   endif()
+  # run.py writes the group's depfile: the helpers (and other generators) the group really loaded, so a
+  # change to one helper reruns only the groups that use it.
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${MURKVALE_ASSET_PYTHON} ${mv_asset_tools}/run.py ${group} ${MURKVALE_ASSET_ROOT}
-            ${CMAKE_SOURCE_DIR}/assets/DefaultData
+            ${CMAKE_SOURCE_DIR}/assets/DefaultData --depfile ${stamp}.d ${stamp}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS ${gen} ${mv_asset_tools}/run.py ${mv_asset_helpers} ${data_deps}
+    DEPENDS ${gen} ${mv_asset_tools}/run.py ${data_deps}
+    DEPFILE ${stamp}.d
     COMMENT "Generating assets: ${group}"
     VERBATIM)
   list(APPEND mv_asset_group_stamps ${stamp})

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Bitmap fonts of the game: Font/10px, 20px, 30px, 40px and the result table's 10 x 10 font."""
+"""Bitmap fonts of the game: Font/10px (hand-drawn, mvart/pixelfont.py), 20px, 30px, 40px and the result
+table's 10 x 10 font (rendered from DejaVu)."""
 import os
 import sys
 
@@ -8,7 +9,6 @@ from mvart import bmfont, sources  # noqa: E402
 
 # name, font file, em size, line height, monochrome hinting, drop shadow, fixed advance, raise
 FONTS = [
-    ("10px", "dejavu/DejaVuSans-Bold.ttf", 8, 10, True, False, None, 0),
     ("20px", "dejavu/DejaVuSansCondensed-Bold.ttf", 16, 20, False, True, None, 0),
     ("30px", "dejavu/DejaVuSansCondensed-Bold.ttf", 24, 30, False, True, None, 0),
     ("40px", "dejavu/DejaVuSansCondensed-Bold.ttf", 33, 40, False, True, None, 0),
@@ -19,6 +19,7 @@ FONTS = [
 def main(out_root):
     out = os.path.join(out_root, "Font")
     os.makedirs(out, exist_ok=True)
+    bmfont.write_pixel_font(out, "10px")
     for name, ttf, em, lh, mono, shadow, fixed, lift in FONTS:
         bmfont.write_font(out, name, sources.font(ttf), em, lh, mono=mono, shadow=shadow, fixed_advance=fixed, raise_by=lift)
 

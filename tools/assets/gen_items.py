@@ -1,6 +1,10 @@
 #!/usr/bin/python3
 """Item pictures (Item/Use|Equipment|Etc/<name>.png, 34 x 34): Wesnoth item, icon and attack pictures,
-cropped, fitted into 32 x 32 and tinted by material where the name asks (dragon, holy, rune...)."""
+cropped, fitted into 28 x 28 (inside the slot's rim) and tinted by material where the name asks (dragon, holy, rune...).
+
+The icon and attack pictures come framed on a black square; the frame and the black around the object are
+cut away so that every item is a free-standing object on the game's own slot (Item/item_back_ground.png),
+like the item pictures that come transparent."""
 import os
 import sys
 
@@ -61,15 +65,48 @@ def picture_for(name):
     return DEFAULT
 
 
+FIT = 28  # the largest side of a picture: the slot's 3-pixel rim stays free around it
+FRAME = 5  # the framed icons: 2 transparent pixels and a 3-pixel grey frame around a black square
+DARK_FROM, DARK_TO = 20, 72  # brightest channel: below DARK_FROM is background, above DARK_TO the object
+
+
+def cut_square_background(im):
+    """A framed 60 x 60 icon without its frame and without the black connected to the square's edge; the
+    dark glow around the object fades out instead of ending in a hard square. Other pictures unchanged."""
+    corner = im.getpixel((FRAME - 2, FRAME - 2))
+    if im.size != (60, 60) or corner[3] < 255 or max(corner[:3]) > 120:
+        return im
+    im = im.crop((FRAME, FRAME, im.size[0] - FRAME, im.size[1] - FRAME))
+    w, h = im.size
+    px = im.load()
+    bright = [[max(px[x, y][:3]) for x in range(w)] for y in range(h)]
+    background = [[False] * w for _ in range(h)]
+    todo = [(x, y) for x in range(w) for y in (0, h - 1)] + [(x, y) for y in range(h) for x in (0, w - 1)]
+    while todo:  # the dark region reachable from the edge; dark shading inside the object stays
+        x, y = todo.pop()
+        if background[y][x] or bright[y][x] > DARK_TO:
+            continue
+        background[y][x] = True
+        todo.extend((nx, ny) for nx, ny in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1))
+                    if 0 <= nx < w and 0 <= ny < h and not background[ny][nx])
+    for y in range(h):
+        for x in range(w):
+            if background[y][x]:
+                r, g, b, a = px[x, y]
+                k = min(1.0, max(0.0, (bright[y][x] - DARK_FROM) / (DARK_TO - DARK_FROM)))
+                px[x, y] = (r, g, b, int(a * k * k))
+    return im
+
+
 def item_picture(name):
-    im = Image.open(sources.wesnoth(picture_for(name))).convert("RGBA")
+    im = cut_square_background(Image.open(sources.wesnoth(picture_for(name))).convert("RGBA"))
     im = recolour_team(im)
     for key, colour, amount in MATERIAL_TINTS:
         if key in name:
             im = tint(im, colour, amount)
             break
     im = im.crop(im.getbbox())
-    k = min(31 / im.size[0], 31 / im.size[1])
+    k = min(FIT / im.size[0], FIT / im.size[1])
     im = im.resize((max(1, round(im.size[0] * k)), max(1, round(im.size[1] * k))), Image.LANCZOS)
     im = ImageEnhance.Contrast(im).enhance(1.1).filter(ImageFilter.UnsharpMask(radius=0.8, percent=50, threshold=1))
     out = Image.new("RGBA", (34, 34), (0, 0, 0, 0))

@@ -7,7 +7,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from PIL import Image, ImageDraw, ImageFilter  # noqa: E402
 
-from mvart import draw, palette as P, scene, sources, tutorial, ui  # noqa: E402
+from mvart import draw, palette as P, pixelfont, scene, sources, tutorial, ui  # noqa: E402
 
 PORTRAITS = "images/portraits/humans/"
 CLASSES = [  # file stem, label, portrait, centre x of the face in the portrait, one-line role
@@ -55,7 +55,9 @@ def title_screens(root):
     ui.draw_text(title, (240, 132), "a party adventure in the murky vale", ui.body_font(13), fill=P.MIST,
                  shadow=(0, 0, 0, 220))
     save(title, root, "Interface/Intro/title.png")
-    back = draw.vignette_rgba(valley, 0.35)
+    # the start menu's buttons stand where the village is: the same valley without it, or its lit
+    # windows peep out under the buttons like a broken strip
+    back = draw.vignette_rgba(scene.valley(seed=7, hide_village=True), 0.35)
     save(back, root, "Interface/StartMenu/title_background.png")
 
     bar = Image.new("RGBA", (480, 43), (0, 0, 0, 0))
@@ -90,8 +92,8 @@ def title_screens(root):
     d.line([(75, 51), (305, 51)], fill=P.rgba(P.PARCHMENT_DARK))
     ui.draw_text(name_bar, (40, 64), "Name", ui.body_font(12, bold=True), fill=P.PARCHMENT)
     # the start button covers y 90..115 from the top and the error notes y 20..36: keep both clear
-    ui.draw_text(name_bar, (160, 125), "letters and digits, up to 9", ui.body_font(10), fill=P.MIST)
-    ui.draw_text(name_bar, (160, 138), "touch the field to type", ui.body_font(10), fill=P.MIST)
+    ui.draw_text(name_bar, (160, 123), "letters and digits, up to 9", ui.body_font(10), fill=P.MIST)
+    ui.draw_text(name_bar, (160, 134), "touch the field to type", ui.body_font(10), fill=P.MIST)
     save(name_bar, root, "Interface/StartMenu/login_input_user_name_bar.png")
 
     for stem, text in (("login_fill_blank", "Please enter a name."),
@@ -127,7 +129,7 @@ def title_screens(root):
 def job_select(root):
     hall = scene.hall(seed=21)
     d = ImageDraw.Draw(hall)
-    for x in (150, 330):  # guild banners
+    for x in (150,):  # the guild banner (the class buttons cover the right half, where a second one peeked out)
         d.rectangle([x - 22, 40, x + 22, 150], fill=(90, 26, 24, 255))
         d.polygon([(x - 22, 150), (x, 168), (x + 22, 150)], fill=(90, 26, 24, 255))
         d.rectangle([x - 24, 36, x + 24, 41], fill=P.rgba(P.GOLD_DARK))
@@ -162,14 +164,7 @@ def job_select(root):
 
 def shared_bars(root):
     save(ui.stone_panel(390, 40, seed=31, alpha=238, radius=4), root, "Interface/Dungeon/message_bar.png")
-    hour = ui.stone_panel(90, 24, seed=32, alpha=238, radius=4)
-    d = ImageDraw.Draw(hour)
-    # an hourglass at the left; the game writes the hour at the right
-    d.polygon([(8, 5), (18, 5), (13, 12)], fill=P.rgba(P.GOLD_LIGHT))
-    d.polygon([(8, 19), (18, 19), (13, 12)], fill=P.rgba(P.GOLD))
-    d.line([(7, 4), (19, 4)], fill=P.rgba(P.GOLD_DARK), width=2)
-    d.line([(7, 20), (19, 20)], fill=P.rgba(P.GOLD_DARK), width=2)
-    save(hour, root, "Interface/Dungeon/hour_bar.png")
+    save(ui.hour_bar(), root, "Interface/Dungeon/hour_bar.png")
     save(ui.stone_panel(118, 52, seed=33, alpha=240, radius=5), root, "Interface/Dungeon/charactor_bar.png")
     sel = ui.frame(118, 52, P.mix(P.EMBER_DARK, P.MURK, 0.4), P.MURK_DEEP, rim=P.EMBER, rim_light=P.EMBER_LIGHT,
                    rim_dark=P.EMBER_DARK, seed=33, radius=5)
@@ -184,12 +179,15 @@ def shared_bars(root):
     save(ui.button(100, 40), root, "Interface/Popup/popup_button.png")
     save(ui.button(100, 40, selected=True), root, "Interface/Popup/popup_button_selected.png")
 
+    # no rule under the name: the description's first line (10 px) fills y 25..35 right below it
     panel = ui.stone_panel(332, 110, seed=35, alpha=245, radius=6)
-    d = ImageDraw.Draw(panel)
-    d.line([(62, 30), (318, 30)], fill=P.rgba(P.GOLD_DARK))
     save(panel, root, "Interface/Status/item_view_background.png")
     stack = ui.gauge_frame(77, 13)
-    ui.draw_text(stack, (4, 6), "x", ui.body_font(9, bold=True), fill=P.MIST, anchor="lm")
+    # the count ("%5d", 10 px) ends 4 from the right edge: the sign stands just left of three digits
+    sign, _, _ = pixelfont.glyph("x")
+    tinted = Image.new("RGBA", sign.size, P.rgba(P.MIST))
+    tinted.putalpha(sign.getchannel("A"))
+    stack.alpha_composite(tinted, (51, (13 - sign.size[1]) // 2))
     save(stack, root, "Interface/Status/item_description_stack_background.png")
     save(ui.button(80, 24, style="parchment"), root, "Interface/Status/item_description_button.png")
     save(ui.button(80, 24, style="parchment", selected=True), root, "Interface/Status/item_description_button_selected.png")

@@ -15,7 +15,7 @@ sys.path.insert(0, HERE)
 from PIL import Image  # noqa: E402
 
 import check_assets  # noqa: E402
-from mvart import bmfont, sheet, sources  # noqa: E402
+from mvart import bmfont, pixelfont, sheet, sources  # noqa: E402
 
 
 def write(path, text):
@@ -51,6 +51,69 @@ class SheetAndFontWriters(Tree):
         self.assertEqual(check_assets.check_font(path), [])
         text = open(path, encoding="utf-8").read()
         self.assertIn("common lineHeight=20 ", text)
+
+
+class PixelFont(Tree):
+    """The hand-drawn 10 px font: every character the game writes, inside its line, and no two alike."""
+
+    def test_the_font_passes_the_check_and_every_glyph_stays_in_the_line(self):
+        bmfont.write_pixel_font(self.root, "10px")
+        path = os.path.join(self.root, "10px.fnt")
+        self.assertEqual(check_assets.check_font(path), [])
+        text = open(path, encoding="utf-8").read()
+        self.assertIn("common lineHeight=10 base=8 ", text)
+        for ch in bmfont.DEFAULT_CHARS:
+            img, top, advance = pixelfont.glyph(ch)
+            self.assertGreater(advance, 0, ch)
+            if img is not None:
+                self.assertGreaterEqual(top, 0, ch)
+                self.assertLessEqual(top + img.size[1], pixelfont.LINE_HEIGHT, ch)
+                self.assertEqual(img.getchannel("A").getextrema()[1], 255, "%r has no ink" % ch)
+
+    def test_glyphs_that_look_alike_at_small_sizes_stay_apart(self):
+        seen = {}
+        for ch in bmfont.DEFAULT_CHARS:
+            img, top, _ = pixelfont.glyph(ch)
+            if img is not None:
+                key = (top, img.size, img.tobytes())
+                self.assertNotIn(key, seen, "%r draws exactly like %r" % (ch, seen.get(key)))
+                seen[key] = ch
+        rows = {ch: pixelfont.GLYPHS[ch][1].split(" ") for ch in "x="}
+        self.assertNotEqual(len(rows["x"]), len(rows["="]))  # the "x" must not read like "="
+        for ch in bmfont.DEFAULT_CHARS:
+            if ch != " ":
+                top, spec = pixelfont.GLYPHS[ch]
+                widths = {len(r) for r in spec.split(" ")}
+                self.assertEqual(len(widths), 1, "%r has rows of different widths" % ch)
+
+
+class ItemPictures(unittest.TestCase):
+    def framed_icon(self):
+        """A 60 x 60 icon the way the framed sources come: a grey frame, black inside, a lit object with a
+        dark notch that is enclosed by it."""
+        im = Image.new("RGBA", (60, 60), (0, 0, 0, 0))
+        im.paste((11, 11, 9, 255), (2, 2, 58, 58))
+        im.paste((89, 88, 84, 255), (3, 3, 57, 57))
+        im.paste((11, 11, 9, 255), (4, 4, 56, 56))
+        im.paste((2, 2, 2, 255), (5, 5, 55, 55))
+        im.paste((200, 180, 120, 255), (20, 20, 40, 40))
+        im.paste((5, 5, 5, 255), (28, 28, 32, 32))
+        return im
+
+    def test_the_black_square_and_its_frame_are_cut_but_the_object_keeps_its_dark_parts(self):
+        import gen_items
+        cut = gen_items.cut_square_background(self.framed_icon())
+        self.assertEqual(cut.getpixel((0, 0))[3], 0)
+        self.assertEqual(cut.getpixel((3, 25))[3], 0)
+        self.assertEqual(cut.getpixel((20, 20))[3], 255)  # object (20, 20) less the 5-pixel frame
+        self.assertEqual(cut.getpixel((25, 25))[3], 255)  # the enclosed dark notch stays
+        self.assertEqual(cut.getbbox(), (15, 15, 35, 35))
+
+    def test_transparent_pictures_are_left_alone(self):
+        import gen_items
+        im = Image.new("RGBA", (72, 72), (0, 0, 0, 0))
+        im.paste((10, 10, 10, 255), (30, 30, 40, 40))
+        self.assertEqual(gen_items.cut_square_background(im).tobytes(), im.tobytes())
 
 
 class CheckFindsFaults(Tree):

@@ -8,6 +8,8 @@ import os
 
 from PIL import Image, ImageDraw, ImageFont
 
+from mvart import pixelfont
+
 # Printable ASCII plus the few extra signs the game's texts use.
 DEFAULT_CHARS = [chr(c) for c in range(32, 127)] + ["×", "°", "é", "…"]
 
@@ -74,7 +76,25 @@ def write_font(out_dir, name, ttf_path, em, line_height, mono=False, shadow=True
         rendered[ch] = (img, xo, yo + top_pad, adv)
         if img is not None:
             glyphs[ch] = img
-    width = 256 if em < 24 else 512
+    face = face or font.getname()[0]
+    _write(out_dir, name, chars, rendered, glyphs, line_height, base, face, smooth=not mono,
+           width=256 if em < 24 else 512)
+
+
+def write_pixel_font(out_dir, name, face="Murkvale Pixel", chars=None):
+    """Writes the hand-drawn 10-pixel font (mvart.pixelfont) as <out_dir>/<name>.fnt and .png."""
+    chars = chars or DEFAULT_CHARS
+    rendered, glyphs = {}, {}
+    for ch in chars:
+        img, yo, adv = pixelfont.glyph(ch)
+        rendered[ch] = (img, 0, yo, adv)
+        if img is not None:
+            glyphs[ch] = img
+    _write(out_dir, name, chars, rendered, glyphs, pixelfont.LINE_HEIGHT, pixelfont.BASE, face, smooth=False, width=256)
+
+
+def _write(out_dir, name, chars, rendered, glyphs, line_height, base, face, smooth, width):
+    """Packs the glyphs into one page and writes the page PNG and the text .fnt beside it."""
     pos, height = _pack(glyphs, width)
     page = Image.new("RGBA", (width, height), (0, 0, 0, 0))
     for ch, img in glyphs.items():
@@ -82,10 +102,9 @@ def write_font(out_dir, name, ttf_path, em, line_height, mono=False, shadow=True
     png_name = name + ".png"
     page.save(os.path.join(out_dir, png_name), optimize=True)
 
-    face = face or font.getname()[0]
     lines = [
         'info face="%s" size=%d bold=1 italic=0 charset="" unicode=1 stretchH=100 smooth=%d aa=1 '
-        'padding=0,0,0,0 spacing=%d,%d' % (face, line_height, 0 if mono else 1, SPACING, SPACING),
+        'padding=0,0,0,0 spacing=%d,%d' % (face, line_height, 1 if smooth else 0, SPACING, SPACING),
         "common lineHeight=%d base=%d scaleW=%d scaleH=%d pages=1 packed=0" % (line_height, base, width, height),
         'page id=0 file="%s"' % png_name,
         "chars count=%d" % len(rendered),

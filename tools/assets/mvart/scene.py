@@ -54,8 +54,9 @@ def dead_tree(d, x, ground, height, rng, colour):
     branch(x, ground, math.pi / 2 + rng.uniform(-0.15, 0.15), height * 0.45, max(2, height / 14), 4)
 
 
-def valley(w=480, h=320, seed=7, moon=True, village=True):
-    """The Murkvale at dusk: moonlit sky, layered ridges in fog, a river, dead trees in front."""
+def valley(w=480, h=320, seed=7, moon=True, village=True, hide_village=False):
+    """The Murkvale at dusk: moonlit sky, layered ridges in fog, a river, dead trees in front.
+    hide_village leaves the village out but keeps the rest exactly as with it (the same random draws)."""
     rng = random.Random(seed)
     im = draw.vgradient(w, h, (18, 30, 44, 255), (70, 70, 84, 255))
     horizon = int(h * 0.62)
@@ -88,7 +89,7 @@ def valley(w=480, h=320, seed=7, moon=True, village=True):
         fill_below(im, ridge(w, base, rough, rng), colour)
         fog_band(im, base + 18, 26, 70 - i * 10, seed=seed + i)
     if village:
-        d = ImageDraw.Draw(im)
+        d = ImageDraw.Draw(Image.new("RGBA", (w, h)) if hide_village else im)
         vx = int(w * 0.30)
         vy = horizon + 2
         for k in range(9):  # a huddle of roofs with lit windows

@@ -9,6 +9,8 @@ from mvart import draw, icons, palette as P, ui
 
 W, H = 480, 320
 TEXT_X, TEXT_W = 30, 250
+SECONDARY = P.mix(P.INK, P.GOLD_DARK, 0.5)  # notes and page numbers: quieter than the text, still legible
+LINK = P.mix(P.EMBER_DARK, P.INK, 0.2)  # "< back" and "next >"
 
 
 def wrap(text, fnt, width):
@@ -35,10 +37,9 @@ def page_base(index, title):
     d.line([(40, 52), (W - 40, 52)], fill=P.rgba(P.GOLD_DARK))
     small = ui.body_font(11, bold=True)
     if index > 0:
-        ui.draw_text(im, (24, H - 22), "< back", small, fill=P.PARCHMENT_DARK, anchor="lm")
-    ui.draw_text(im, (W - 24, H - 22), "next >" if index < 10 else "to the village >", small,
-                 fill=P.mix(P.EMBER_DARK, P.INK, 0.2), anchor="rm")
-    ui.draw_text(im, (W / 2, H - 22), "%d / 11" % (index + 1), ui.body_font(11), fill=P.PARCHMENT_DARK)
+        ui.draw_text(im, (24, H - 22), "< back", small, fill=LINK, anchor="lm")
+    ui.draw_text(im, (W - 24, H - 22), "next >" if index < 10 else "to the village >", small, fill=LINK, anchor="rm")
+    ui.draw_text(im, (W / 2, H - 22), "%d / 11" % (index + 1), ui.body_font(11), fill=SECONDARY)
     return im
 
 
@@ -75,6 +76,32 @@ def party_bar_sketch(im, x, y, names):
             bar.alpha_composite(ui.gauge_frame(34, 5), (gx, 26))
             bar.alpha_composite(ui.gauge_fill(26, 3, fill, P.mix(fill, (255, 255, 255), 0.3)), (gx + 1, 27))
         im.alpha_composite(bar, (x + i * 88, y))
+
+
+def status_token(kind, size=28):
+    """A round token with the sign of a status: a drop of poison, the stars of a stun, a rising arrow."""
+    k = draw.SS
+    big = draw.big(size, size)
+    d = ImageDraw.Draw(big)
+    colour = {"poison": P.EXP, "stun": P.GOLD, "bless": P.MANA}[kind]
+    d.ellipse([k, k, (size - 1) * k, (size - 1) * k], fill=P.rgba(P.INK))
+    d.ellipse([3 * k, 3 * k, (size - 3) * k, (size - 3) * k], fill=P.rgba(colour))
+    c = size * k / 2
+    sign = P.rgba(P.BONE)
+    if kind == "poison":
+        d.polygon([(c, c - 8 * k), (c - 5 * k, c + 1 * k), (c + 5 * k, c + 1 * k)], fill=sign)
+        d.ellipse([c - 5 * k, c - 3 * k, c + 5 * k, c + 7 * k], fill=sign)
+        d.ellipse([c - 2 * k, c + 1 * k, c + 1 * k, c + 4 * k], fill=P.rgba(P.EXP))
+    elif kind == "stun":
+        for sx, sy, r in ((-4, -3, 4), (4, -1, 3), (-1, 5, 3)):
+            x, y = c + sx * k, c + sy * k
+            d.polygon([(x, y - r * k), (x + r * 0.35 * k, y - r * 0.35 * k), (x + r * k, y),
+                       (x + r * 0.35 * k, y + r * 0.35 * k), (x, y + r * k), (x - r * 0.35 * k, y + r * 0.35 * k),
+                       (x - r * k, y), (x - r * 0.35 * k, y - r * 0.35 * k)], fill=sign)
+    else:
+        d.polygon([(c, c - 8 * k), (c + 7 * k, c - 1 * k), (c + 2.5 * k, c - 1 * k), (c + 2.5 * k, c + 8 * k),
+                   (c - 2.5 * k, c + 8 * k), (c - 2.5 * k, c - 1 * k), (c - 7 * k, c - 1 * k)], fill=sign)
+    return draw.small(big, size, size)
 
 
 def rank_table(im, x, y):
@@ -186,7 +213,7 @@ def illustrate(im, kind):
         party_bar_sketch(im, 40, 236, ["Ann2", "Brom", "Iri"])
         for i, (k, c) in enumerate((("mob", 0), ("boss", 1), ("item", 2))):
             im.alpha_composite(icons.icon(k).resize((40, 40), Image.LANCZOS), (x0 + 20 + i * 48, 110))
-        ui.draw_text(im, (x0 + 88, 170), "monsters, bosses, treasure", ui.body_font(11), fill=P.PARCHMENT_DARK)
+        ui.draw_text(im, (x0 + 88, 170), "monsters, bosses, treasure", ui.body_font(11), fill=SECONDARY)
     elif kind == "village":
         labelled_buttons(im, x0 + 12, 70, ["Shop", "Tavern", "Hospital", "Dungeon"], w=140, h=30, selected=0, gap=8)
     elif kind == "party":
@@ -200,9 +227,9 @@ def illustrate(im, kind):
         d.line([(x0 + 70, 115), (x0 + 130, 115), (x0 + 130, 150)], fill=P.rgba(P.PARCHMENT_DARK), width=6)
         d.rectangle([x0 + 66, 108, x0 + 74, 122], fill=P.rgba((120, 76, 36)))
         d.rectangle([x0 + 123, 146, x0 + 137, 154], fill=P.rgba((120, 76, 36)))
-        ui.draw_text(im, (x0 + 135, 98), "touch a door", ui.body_font(11, bold=True), fill=P.EMBER_DARK)
-        hour = ui.stone_panel(90, 24, seed=32)
-        ui.draw_text(hour, (45, 12), "H  12", ui.body_font(13, bold=True), fill=(255, 204, 204))
+        ui.draw_text(im, (x0 + 118, 98), "touch a door", ui.body_font(11, bold=True), fill=P.EMBER_DARK)
+        hour = ui.hour_bar()  # as the village and the dungeon show it: the hour at the left
+        ui.draw_text(hour, (8, 12), " 12", ui.body_font(15, bold=True), fill=(255, 204, 204), anchor="lm")
         im.alpha_composite(hour, (x0 + 40, 226))
     elif kind == "commands":
         labelled_buttons(im, x0 + 20, 62, ["SLOWLY", "QUICKLY", "SEARCH", "WELL", "BACK"], w=130, h=28, gap=6,
@@ -214,19 +241,18 @@ def illustrate(im, kind):
         labelled_buttons(im, x0 + 20, 62, ["Attack", "Defend", "Skill", "Item", "Escape"], w=130, h=28, gap=6,
                          selected=0)
     elif kind == "status":
-        rows = [("Poisoned", P.EXP, "loses HP each turn"), ("Stunned", P.GOLD, "skips the turn"),
-                ("Blessed", P.MANA_LIGHT, "attack raised")]
-        for i, (name, colour, what) in enumerate(rows):
+        rows = [("Poisoned", "poison", "loses HP each turn"), ("Stunned", "stun", "skips the turn"),
+                ("Blessed", "bless", "attack raised")]
+        for i, (name, kind, what) in enumerate(rows):
             y = 80 + i * 46
-            ImageDraw.Draw(im).ellipse([x0 + 10, y, x0 + 34, y + 24], fill=P.rgba(colour), outline=P.rgba(P.INK))
+            im.alpha_composite(status_token(kind), (x0 + 8, y - 2))
             ui.draw_text(im, (x0 + 44, y + 5), name, ui.body_font(13, bold=True), fill=P.INK, anchor="lm")
-            ui.draw_text(im, (x0 + 44, y + 20), what, ui.body_font(11), fill=P.PARCHMENT_DARK, anchor="lm")
+            ui.draw_text(im, (x0 + 44, y + 20), what, ui.body_font(11), fill=SECONDARY, anchor="lm")
     elif kind == "ranks":
         rank_table(im, x0 + 10, 72)
     elif kind == "minimap":
         mini_map(im, x0 + 2, 70)
         icon_rows(im, x0 + 2, 200, [("entrance", "entrance"), ("exit", "stairs down")], size=11)
-        ui.draw_text(im, (x0 + 120, 212), "", ui.body_font(11))
     elif kind == "ready":
         logo_font = ui.title_font(40)
         ui.draw_text(im, (x0 + 85, 140), "Murkvale", logo_font, fill=P.GOLD, outline=P.rgba(P.INK), outline_width=2)

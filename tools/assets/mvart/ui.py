@@ -169,3 +169,16 @@ def vignette(im, strength=0.7):
     out = im.copy()
     out.alpha_composite(mask)
     return out
+
+
+def hour_bar():
+    """The hour bar (90 x 24): the game writes the hour ("%3d", 20 px) from x 6 to about x 40, so x 4..55
+    stays plain and the hourglass stands at the right end."""
+    im = stone_panel(90, 24, seed=32, alpha=238, radius=4)
+    d = ImageDraw.Draw(im)
+    x0, x1 = 68, 78
+    d.polygon([(x0, 5), (x1, 5), ((x0 + x1) / 2, 12)], fill=P.rgba(P.GOLD_LIGHT))
+    d.polygon([(x0, 19), (x1, 19), ((x0 + x1) / 2, 12)], fill=P.rgba(P.GOLD))
+    d.line([(x0 - 1, 4), (x1 + 1, 4)], fill=P.rgba(P.GOLD_DARK), width=2)
+    d.line([(x0 - 1, 20), (x1 + 1, 20)], fill=P.rgba(P.GOLD_DARK), width=2)
+    return im
