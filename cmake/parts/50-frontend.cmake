@@ -17,7 +17,9 @@ if(MURKVALE_FRONTEND)
     ${CMAKE_SOURCE_DIR}/src/frontend/ui/soundManager.cpp)
   add_library(murkvale_engine STATIC ${mv_engine_sources})
   target_include_directories(murkvale_engine PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_SDL PkgConfig::MV_PUGIXML)
+  # The trap animation also takes the floor's own rooms and room events.
+  target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_SDL PkgConfig::MV_PUGIXML mv_dungeon)
+  target_link_libraries(murkvale_engine PRIVATE ${CMAKE_DL_LIBS})  # quietens the sound library's probe
 
   # Screens: every *Scene*.cpp outside the engine, plus the shared screen pieces and the title flow.
   file(GLOB_RECURSE mv_screen_sources CONFIGURE_DEPENDS

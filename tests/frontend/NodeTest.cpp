@@ -1,5 +1,7 @@
 // The node tree, labels, sprites, progress bars, the text field and the scene stack.
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,12 @@ TEST_F(Nodes, ProgressBarsShowTheirLeftPart) {
     EXPECT_EQ(pixelAt(135, 105), 0xFF000000u);
     bar->setPercentage(150);
     EXPECT_EQ(bar->getPercentage(), 100);
+    // A share computed from an empty table (0 / 0) shows an empty bar instead of drawing garbage.
+    bar->setPercentage(std::nanf(""));
+    EXPECT_EQ(bar->getPercentage(), 0);
+    EXPECT_EQ(pixelAt(105, 105), 0xFF000000u);
+    bar->setPercentage(-std::numeric_limits<float>::infinity());
+    EXPECT_EQ(bar->getPercentage(), 0);
     bar->runAction(progressFromTo(0.5, 0, 50));
     seconds(0.25);
     EXPECT_NEAR(bar->getPercentage(), 25, 0.01);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "dungeon/CRoom.h"
+#include "dungeon/CRoomEvent.h"
 #include "frontend/engine/Actions.h"
 #include "frontend/engine/FrameCache.h"
 #include "frontend/engine/Sprite.h"
@@ -28,7 +30,10 @@ TEST(EffectFrameName, TwoDigitsForEveryFrameNumber) {
                           {"Slash", 7, "Slash_07.png"},
                           {"Fire", 10, "Fire_10.png"},
                           {"Fire", 12, "Fire_12.png"},
-                          {"loadingBar", 5, "loadingBar_05.png"}};
+                          {"loadingBar", 5, "loadingBar_05.png"},
+                          {"Fire", 99, "Fire_99.png"},
+                          {"Fire", 100, "Fire_100.png"},
+                          {"Fire", 123, "Fire_123.png"}};
     for (const auto& c : cases) EXPECT_EQ(effectFrameName(c.prefix, c.frame), c.name);
 }
 
@@ -196,6 +201,50 @@ TEST_F(TrapAnimation, FloorStrikesSweepLeftToRightAndBack) {
     for (int k = 0; k < 6; ++k) {
         EXPECT_EQ(done[2 * k].second, order[k]) << k;
         EXPECT_NEAR(done[2 * k].first, 0.2 * k + 0.45, 1.0 / 60 + 1e-9) << k;
+    }
+}
+
+TEST_F(TrapAnimation, TheFloorsRoomAndEventDrawWhatTheirCellsAndNameDraw) {
+    // CRoom(id, x = top row, y = left column, sizeX = rows, sizeY = columns).
+    struct Case {
+        RoomEventEffectType type;
+        CRoom room;
+        std::size_t sprites;
+    };
+    const Case cases[] = {{ROOM_EVENT_EFFECT_ACROSS, CRoom(3, 10, 20, 5, 6), 18},
+                          {ROOM_EVENT_EFFECT_FLOOR, CRoom(7, 30, 2, 4, 5), 12},
+                          {ROOM_EVENT_EFFECT_FLOOR, CRoom(8, 30, 2, 6, 3), 8},
+                          {ROOM_EVENT_EFFECT_NONE, CRoom(9, 0, 0, 4, 5), 0}};
+    Node* viaRoom = map();
+    auto viaCellsNode = Node::create();
+    layer_->addChild(viaCellsNode);
+    Node* viaCells = viaCellsNode.get();
+    for (const auto& c : cases) {
+        viaRoom->removeAllChildren();
+        viaCells->removeAllChildren();
+        CRoomEvent trap(2, "spike", ROOM_EVENT_TRAP, c.type, 10, 0, 0, 0, 0, -1);
+        int done = 0;
+        trapEffect(0.1, trap, viaRoom, c.room, [&](Node*) { ++done; });
+        ui::TrapRoomCells cells{c.room.getX(), c.room.getY(), c.room.getSizeX(), c.room.getSizeY()};
+        trapEffect(0.1, "spike", static_cast<int>(c.type), viaCells, cells, nullptr);
+        auto a = trapSprites(viaRoom), b = trapSprites(viaCells);
+        ASSERT_EQ(a.size(), c.sprites) << c.room.getID();
+        ASSERT_EQ(b.size(), c.sprites) << c.room.getID();
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i]->getPosition(), b[i]->getPosition()) << c.room.getID() << " sprite " << i;
+            EXPECT_EQ(a[i]->isFlippedX(), b[i]->isFlippedX());
+            EXPECT_EQ(a[i]->getImagePath(), "Effect/Trap/spike.png");
+        }
+        // Every sprite lies over the room's inner cells.
+        for (auto* s : a) {
+            Vec2 p = s->getPosition();
+            EXPECT_GE(p.x, 32 * (c.room.getY() + 1) + 16);
+            EXPECT_LE(p.x, 32 * (c.room.getY() + c.room.getSizeY() - 2) + 16);
+            EXPECT_LE(p.y, 2384 - 32 * (c.room.getX() + 1));
+            EXPECT_GE(p.y, 2384 - 32 * (c.room.getX() + c.room.getSizeX() - 2));
+        }
+        seconds(4);
+        EXPECT_EQ(done, static_cast<int>(c.sprites)) << c.room.getID();
     }
 }
 

@@ -88,6 +88,8 @@ TEST_F(TileMaps, BadFilesGiveNullAndSayWhy) {
         {"compressed", replace(good, "encoding=\"base64\"", "encoding=\"base64\" compression=\"zlib\""), "compressed"},
         {"isometric", replace(good, "orthogonal", "isometric"), "orthogonal"},
         {"no tileset image", replace(good, "tiles.png", "missing.png"), "missing.png"},
+        {"huge tiles", enginetest::tmxText(2, 2, 70000, four, "tiles.png"), "larger than 8192 pixels"},
+        {"too many rows", replace(good, "height=\"2\" tilewidth", "height=\"300\" tilewidth"), "larger than"},
         {"bad base64", replace(good, "<data encoding=\"base64\">\n", "<data encoding=\"base64\">\n*"), "base64"},
     };
     for (const auto& c : cases) {

@@ -44,8 +44,9 @@ std::string AssetFiles::writableDirectory() {
 }
 
 std::string AssetFiles::defaultWritableDirectory() {
+    // A relative XDG_DATA_HOME is invalid and ignored (it would put the profile wherever the game was started).
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::string(xdg) + "/murkvale";
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/murkvale";
     const char* home = std::getenv("HOME");
     if (home && *home) return std::string(home) + "/.local/share/murkvale";
     return "murkvale-data";

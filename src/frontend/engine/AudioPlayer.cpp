@@ -4,8 +4,13 @@
 
 namespace engine {
 
+void AudioPlayer::logStart(const std::string& line) {
+    log_.push_back(line);
+    events_.push_back(line);
+}
+
 void AudioPlayer::playMusic(const std::string& path, bool loop) {
-    log_.push_back("music " + path + (loop ? " loop" : ""));
+    logStart("music " + path + (loop ? " loop" : ""));
     music_ = path;
     musicPlaying_ = true;
     musicPaused_ = false;
@@ -21,18 +26,20 @@ void AudioPlayer::stopMusic() {
 void AudioPlayer::pauseMusic() {
     if (!musicPlaying_ || musicPaused_) return;
     musicPaused_ = true;
+    events_.push_back("pause " + music_);
     doPauseMusic();
 }
 
 void AudioPlayer::resumeMusic() {
     if (!musicPaused_) return;
     musicPaused_ = false;
+    events_.push_back("resume " + music_);
     doResumeMusic();
 }
 
 int AudioPlayer::playEffect(const std::string& path, bool loop) {
     int id = nextId_++;
-    log_.push_back("effect " + std::to_string(id) + " " + path + (loop ? " loop" : ""));
+    logStart("effect " + std::to_string(id) + " " + path + (loop ? " loop" : ""));
     started_.push_back(id);
     doPlayEffect(id, path, loop);
     return id;

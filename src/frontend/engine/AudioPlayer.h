@@ -10,6 +10,8 @@ namespace engine {
 //   music sfx/dungeon.mp3 loop
 //   effect 3 sfx/walk.wav loop
 // Effect ids are positive and never reused, so stopping an old id never stops a newer sound.
+// A second log, eventLog(), also has a line for every pause and resume of the music ("pause sfx/dungeon.mp3",
+// "resume sfx/dungeon.mp3"), which is what a script's `sounds` file shows.
 class AudioPlayer {
 public:
     virtual ~AudioPlayer() = default;
@@ -26,6 +28,7 @@ public:
     virtual void shutdown() {}
 
     const std::vector<std::string>& startedLog() const { return log_; }
+    const std::vector<std::string>& eventLog() const { return events_; }
     const std::string& currentMusic() const { return music_; }
     bool isMusicPlaying() const { return musicPlaying_; }
     bool isMusicPaused() const { return musicPaused_; }
@@ -43,7 +46,9 @@ protected:
     virtual void doStopEffect(int id) = 0;
 
 private:
+    void logStart(const std::string& line);
     std::vector<std::string> log_;
+    std::vector<std::string> events_;
     std::vector<int> started_;
     std::string music_;
     bool musicPlaying_ = false;

@@ -113,6 +113,17 @@ void Director::apply(const Pending& p) {
     if (previous) released_.push_back(previous);  // the popped scene may be running this very callback
     if (p.transition.kind != Transition::Kind::None && p.transition.seconds > 0 && !stack_.empty())
         startTransition(previous, p.transition);
+    if (!stack_.empty() && stack_.back() != previous) announceRunning(stack_.back());
+}
+
+void Director::announceRunning(const std::shared_ptr<Scene>& scene) {
+    // Scene changes the screen asks for here wait until it is done, then follow in order.
+    std::shared_ptr<Scene> keep = scene;
+    bool outermost = !inStep_;
+    inStep_ = true;
+    keep->screen()->onBecameRunning();
+    inStep_ = !outermost;
+    if (outermost) flushPending();
 }
 
 void Director::startTransition(std::shared_ptr<Scene> from, Transition t) {
@@ -154,12 +165,12 @@ void Director::step(double seconds) {
 }
 
 void Director::flushPending() {
-    // Scene changes asked for meanwhile, in the order asked.
-    for (std::size_t i = 0; i < pending_.size(); ++i) {
-        Pending p = pending_[i];
+    // Scene changes asked for meanwhile, in the order asked (a change may ask for more while it is applied).
+    while (!pending_.empty()) {
+        Pending p = pending_.front();
+        pending_.erase(pending_.begin());
         apply(p);
     }
-    pending_.clear();
 }
 
 void Director::draw() {

@@ -116,6 +116,7 @@ private:
     void request(Pending p);
     void apply(const Pending& p);
     void flushPending();
+    void announceRunning(const std::shared_ptr<Scene>& scene);
     void startTransition(std::shared_ptr<Scene> from, Transition t);
     void finishTransition();
     void updateTree(Node* node, double seconds);

@@ -119,6 +119,11 @@ public:
     bool wantsFrameUpdates() const { return frameUpdates_; }
     virtual void onFrame(double /*seconds*/) {}
 
+    // Called on a screen layer (the first child of a scene) each time its scene becomes the running scene:
+    // when it is first run, pushed or put in place of another, and when the scene above it is popped. Called
+    // at the change itself (a transition may still be drawing); scene changes asked for here follow it.
+    virtual void onBecameRunning() {}
+
     // Director hooks.
     void advanceActions(double seconds);
     virtual void visit(Canvas& canvas, const Transform& parent, float parentOpacity);

@@ -1,6 +1,7 @@
 #include "frontend/engine/ProgressBar.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frontend/engine/Canvas.h"
 #include "frontend/engine/JsonWriter.h"
@@ -22,7 +23,10 @@ std::shared_ptr<ProgressBar> ProgressBar::create(const std::string& imagePath) {
     return create(Sprite::create(imagePath));
 }
 
-void ProgressBar::setPercentage(float p) { percentage_ = std::clamp(p, 0.0f, 100.0f); }
+void ProgressBar::setPercentage(float p) {
+    // Not a number (a share of an empty total) counts as empty; clamp alone would keep it.
+    percentage_ = std::isnan(p) ? 0.0f : std::clamp(p, 0.0f, 100.0f);
+}
 
 void ProgressBar::draw(Canvas& canvas, const Transform& toWindow, float opacity) {
     if (!sprite_ || !sprite_->getFrame().texture || percentage_ <= 0) return;

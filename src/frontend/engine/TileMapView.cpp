@@ -20,6 +20,8 @@ namespace engine {
 namespace {
 constexpr std::uint32_t kFlipBits = 0xE0000000u;
 constexpr int kChunkPixels = 1024;  // composed in pieces: a 75 x 75 floor of 32-pixel tiles is 2400 pixels wide
+// A damaged or foreign file must not make the game compose gigabytes of tiles: far above any floor.
+constexpr long kMaxMapPixels = 8192;
 
 bool decodeBase64(const std::string& in, std::vector<unsigned char>& out) {
     auto value = [](char c) -> int {
@@ -79,6 +81,11 @@ std::shared_ptr<TileMapView> TileMapView::create(const std::string& tmxPath, std
     if (!map || orientation != "orthogonal" || view->columns_ <= 0 || view->rows_ <= 0 || view->tileW_ <= 0 ||
         view->tileH_ <= 0 || view->columns_ > 4096 || view->rows_ > 4096) {
         fail(error, full + ": not an orthogonal tile map with a size");
+        return nullptr;
+    }
+    if (static_cast<long>(view->columns_) * view->tileW_ > kMaxMapPixels ||
+        static_cast<long>(view->rows_) * view->tileH_ > kMaxMapPixels) {
+        fail(error, full + ": the map is larger than " + std::to_string(kMaxMapPixels) + " pixels a side");
         return nullptr;
     }
     if (!tileset || !layer || !data) {

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "dungeon/CRoom.h"
+#include "dungeon/CRoomEvent.h"
 #include "frontend/engine/Actions.h"
 #include "frontend/engine/Director.h"
 #include "frontend/engine/FrameCache.h"
@@ -41,9 +43,9 @@ bool collectFrames(const std::string& prefix, int count, std::vector<SpriteFrame
 }  // namespace
 
 std::string effectFrameName(const std::string& prefix, int frame) {
-    // "%s_%d%d.png": the tens and the units of the frame number.
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%d%d", (frame / 10) % 10, frame % 10);
+    // "%s_%d%d.png": the tens (all of them from 100 on) and the units of the frame number.
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%d%d", frame / 10, frame % 10);
     return prefix + "_" + digits + ".png";
 }
 
@@ -186,4 +188,14 @@ void trapEffect(double delay, const std::string& trapName, int effectType, Node*
         }
     }
     if (then) tileMap->runAction(sequence(engine::delay(end), std::move(then)));
+}
+
+ui::TrapRoomCells trapRoomCells(const CRoom& room) {
+    return {room.getX(), room.getY(), room.getSizeX(), room.getSizeY()};
+}
+
+void trapEffect(double delay, const CRoomEvent& event, Node* tileMap, const CRoom& room, EffectCallback onSprite,
+                ActionPtr then) {
+    trapEffect(delay, event.getName(), static_cast<int>(event.getEffectType()), tileMap, trapRoomCells(room),
+               std::move(onSprite), std::move(then));
 }

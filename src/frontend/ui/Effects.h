@@ -11,6 +11,8 @@
 #include "frontend/engine/Vec2.h"
 #include "frontend/ui/TrapRoomCells.h"
 
+class CRoom;
+class CRoomEvent;
 class CUser;
 
 namespace engine {
@@ -21,7 +23,8 @@ class Sprite;
 using EffectCallback = std::function<void(engine::Node*)>;
 using LevelUpCallback = std::function<void(engine::Node* bar, CUser* hero)>;
 
-// Frame names of a sheet animation: prefix "_" two-digit frame number ".png" ("Slash", 7 -> Slash_01.png ..).
+// Frame names of a sheet animation: prefix "_" tens "units" ".png" ("Slash", 7 -> Slash_07.png, 12 -> _12,
+// 100 -> _100).
 std::string effectFrameName(const std::string& prefix, int frame);
 
 // Plays frames 1..frameCount of "Effect/<sheet>.plist" on a sprite at `position` of `parent` (depth 5,
@@ -59,5 +62,10 @@ void loadingBarEffect(engine::Node* parent, engine::Vec2 centre);
 // `then` runs on the tile-map node once the last sprite is done.
 void trapEffect(double delay, const std::string& trapName, int effectType, engine::Node* tileMap,
                 const ui::TrapRoomCells& room, EffectCallback onSprite, engine::ActionPtr then = nullptr);
+// The same for a room of the floor and its trap event: the event's name picks the image, its effect type the
+// animation; the room's x, y, sizeX, sizeY are its top row, left column, rows and columns.
+void trapEffect(double delay, const CRoomEvent& event, engine::Node* tileMap, const CRoom& room,
+                EffectCallback onSprite, engine::ActionPtr then = nullptr);
+ui::TrapRoomCells trapRoomCells(const CRoom& room);
 // Centre of a floor cell on the tile map, in map pixels (y up; rows as on a 75-row map of 32-pixel cells).
 engine::Vec2 trapCellCentre(int row, int column);

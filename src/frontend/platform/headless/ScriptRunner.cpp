@@ -21,6 +21,10 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
+// One step of a script (a wait, a drag) lasts at most an hour of game time: a typo such as "wait 1e12" in a
+// bug report fails at its line instead of running for ever.
+constexpr float kMaxStepSeconds = 3600;
+
 bool parseFloat(const std::string& s, float& out) {
     char* end = nullptr;
     out = std::strtof(s.c_str(), &end);
@@ -238,6 +242,10 @@ bool ScriptRunner::runLine(const std::string& line, std::string* why) {
     }
     if (cmd == "drag") {
         if (!needArgs(5, "drag X1 Y1 X2 Y2 SECONDS") || !numbers(n)) return false;
+        if (n[4] < 0 || n[4] > kMaxStepSeconds) {
+            *why = "a drag takes 0 to " + std::to_string(static_cast<int>(kMaxStepSeconds)) + " seconds";
+            return false;
+        }
         engine::Vec2 a = design(n[0], n[1]), b = design(n[2], n[3]);
         int steps = std::max(1, static_cast<int>(std::lround(n[4] * 60)));
         director_.touchBegan(a);
@@ -275,10 +283,42 @@ bool ScriptRunner::runLine(const std::string& line, std::string* why) {
         frame();
         return true;
     }
+    if (cmd == "background" || cmd == "foreground") {
+        if (!needArgs(0, cmd.c_str())) return false;
+        // As the window losing and regaining focus: no game time passes in between.
+        if (cmd == "background")
+            director_.enterBackground();
+        else
+            director_.enterForeground();
+        return true;
+    }
+    if (cmd == "expect-music") {
+        if (args.empty() || args.size() > 2 ||
+            (args[0] != "playing" && args[0] != "paused" && args[0] != "stopped")) {
+            *why = "usage: expect-music playing|paused|stopped [PATH]";
+            return false;
+        }
+        const engine::AudioPlayer& audio = director_.audio();
+        std::string state = audio.isMusicPaused() ? "paused" : audio.isMusicPlaying() ? "playing" : "stopped";
+        std::string music = audio.currentMusic().empty() ? "no music" : audio.currentMusic();
+        if (state != args[0]) {
+            *why = "the music is " + state + " (" + music + "), expected " + args[0];
+            return false;
+        }
+        if (args.size() == 2 && audio.currentMusic() != args[1]) {
+            *why = "the music is " + music + ", expected " + args[1];
+            return false;
+        }
+        return true;
+    }
     if (cmd == "wait") {
         if (!needArgs(1, "wait SECONDS") || !numbers(n)) return false;
         if (n[0] < 0) {
             *why = "a negative wait";
+            return false;
+        }
+        if (n[0] > kMaxStepSeconds) {
+            *why = "a wait of at most " + std::to_string(static_cast<int>(kMaxStepSeconds)) + " seconds";
             return false;
         }
         frames(static_cast<int>(std::lround(n[0] * 60)));
@@ -305,7 +345,7 @@ bool ScriptRunner::runLine(const std::string& line, std::string* why) {
     if (cmd == "sounds") {
         if (!needArgs(1, "sounds FILE.txt")) return false;
         std::string text;
-        for (const auto& s : director_.audio().startedLog()) text += s + "\n";
+        for (const auto& s : director_.audio().eventLog()) text += s + "\n";
         return writeFile(outputPath(args[0]), text, why);
     }
     if (cmd == "expect-label") {

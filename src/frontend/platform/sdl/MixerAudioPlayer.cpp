@@ -6,12 +6,46 @@
 #include <cstdlib>
 #include <iostream>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 #include "frontend/engine/AssetFiles.h"
 #include "frontend/engine/Director.h"
 
 namespace platform {
 
 namespace {
+
+#if defined(__linux__)
+// ALSA prints a paragraph of its own on a machine without a sound card before SDL gives up on it; we say it in
+// one line instead. The library is the one SDL loads itself (same name, so the same copy), and the quiet
+// handler is only installed while the device is probed.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+void alsaSilent(const char*, int, const char*, int, const char*, ...) {}
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        lib_ = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+        if (lib_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(lib_, "snd_lib_error_set_handler"));
+        if (setHandler_) setHandler_(&alsaSilent);
+    }
+    ~QuietAlsa() {
+        if (setHandler_) setHandler_(nullptr);  // ALSA's own messages again
+        if (lib_) dlclose(lib_);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using SetHandler = int (*)(AlsaErrorHandler);
+    void* lib_ = nullptr;
+    SetHandler setHandler_ = nullptr;
+};
+#else
+struct QuietAlsa {};
+#endif
+
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -24,6 +58,7 @@ bool openDevice() {
 
 MixerAudioPlayer::MixerAudioPlayer(engine::AssetFiles& files) : files_(files) {
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    QuietAlsa quiet;
     open_ = openDevice();
     if (!open_) {
         std::string why = SDL_GetError();

@@ -76,6 +76,10 @@ bool SdlBackend::saveScreenshot(const std::string& path, std::string* error) {
     return ok;
 }
 
+bool SdlBackend::isBackKey(const SDL_Keysym& key) {
+    return key.sym == SDLK_ESCAPE || key.sym == SDLK_AC_BACK || key.scancode == SDL_SCANCODE_AC_BACK;
+}
+
 void SdlBackend::setTextInput(bool on) {
     if (on)
         SDL_StartTextInput();
@@ -107,9 +111,10 @@ bool SdlBackend::pumpEvents(engine::Director& director) {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
-                    director.backKey();
-                else if (e.key.keysym.sym == SDLK_BACKSPACE)
+                // A held key repeats: one back per press, or holding it would close screen after screen.
+                if (isBackKey(e.key.keysym)) {
+                    if (!e.key.repeat) director.backKey();
+                } else if (e.key.keysym.sym == SDLK_BACKSPACE)
                     director.deleteBackward();
                 else if (e.key.keysym.sym == SDLK_RETURN)
                     director.textInput("\n");

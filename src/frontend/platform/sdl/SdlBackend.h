@@ -5,6 +5,7 @@
 #include "frontend/platform/Backend.h"
 #include "frontend/platform/sdl/MixerAudioPlayer.h"
 
+struct SDL_Keysym;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -35,6 +36,8 @@ public:
     bool saveScreenshot(const std::string& path, std::string* error) override;
     // Opens or closes desktop text input (the on-screen keyboard on phones).
     void setTextInput(bool on);
+    // Escape on the desktop; the back key of an Android device, which SDL reports as AC Back.
+    static bool isBackKey(const SDL_Keysym& key);
     // Scripted runs keep running when the window loses focus.
     void setIgnoreFocus(bool ignore) { ignoreFocus_ = ignore; }
 
