@@ -11,6 +11,7 @@
 
 #include "data/CDataFileParser.h"
 #include "data/CDatabaseLoader.h"
+#include "data/CProfileFormat.h"
 
 namespace {
 
@@ -91,6 +92,40 @@ Lia#4#1#150#180#250#3#4#5#8
 };
 constexpr std::size_t kFileCount = sizeof kBase / sizeof kBase[0];
 
+// Every skill of the member's class, as the skill screen lets a member learn them.
+void learnEveryClassSkill(const CSkillList& catalogue, CPartyMember& member) {
+    CSkillList learned;
+    for (const CSkill& skill : catalogue) {
+        if (skill.getJob() == member.getJob() && learned.getSkillByID(skill.getID()).getID() == -1) {
+            learned.insertSkill(skill);
+        }
+    }
+    member.setSkillList(learned);
+}
+
+// Whatever database loads, a party made of it can be saved: a hero of each class, and with it
+// every companion of the tavern, each member with every skill of its class.
+void requirePartiesSavable(const CGameDatabase& db) {
+    for (int job = OCCUPATION_FIGHTER; job <= OCCUPATION_MEDIC; ++job) {
+        CUser hero;
+        hero.setName("Fuzz1");
+        hero.setJob(static_cast<Occupation>(job));
+        learnEveryClassSkill(db.skillList, hero);
+        if (!CProfileFormat::checkSavable(hero)) {
+            std::abort();
+        }
+        for (const CCharactor& offer : db.charactorList) {
+            CCharactor companion = offer;
+            learnEveryClassSkill(db.skillList, companion);
+            hero.setUserHasCharactor(companion, 0);
+            hero.setUserHasCharactorCount(1);
+            if (!CProfileFormat::checkSavable(hero)) {
+                std::abort();
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -129,6 +164,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!result && (!db.itemList.empty() || !db.skillList.empty() || result.getFile().empty())) {
         std::abort();  // a failed load hands over nothing and names the file
+    }
+    if (result) {
+        requirePartiesSavable(db);
     }
     return 0;
 }

@@ -19,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < hero.getUserHasCharactorCount(); ++i) {
         (void)hero.getUserHasCharactor()[static_cast<std::size_t>(i)].getAbillity();
     }
+    hero.setName("Fuzz1");
+    if (!CProfileFormat::checkSavable(hero)) {
+        std::abort();  // what the reader takes in, the game must be able to save again
+    }
     const std::string written = CProfileFormat::writeUserHasCharactorData(hero);
     CUser again;
     if (!CProfileFormat::loadUserHasCharactorData(written, fuzzcatalogue::skills(), again)) {

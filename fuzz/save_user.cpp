@@ -1,6 +1,6 @@
 // Fuzz target: the reader of user.dat. Whatever the bytes, reading must not crash or reach
-// out of bounds; a file it accepts must write back into a normal form that reads and writes
-// the same again.
+// out of bounds; a file it accepts must be savable and write back into a normal form that
+// reads and writes the same again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,6 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     (void)hero.getAbillity();
+    // What the reader takes in, the game must be able to save again.
+    if (!CProfileFormat::checkSavable(hero)) {
+        std::abort();
+    }
     const std::string written = CProfileFormat::writeUserData(hero);
     CUser again;
     if (!CProfileFormat::loadUserData(written, fuzzcatalogue::skills(), again)) {

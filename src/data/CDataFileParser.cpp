@@ -51,13 +51,18 @@ CFileResult CDataFileParser::parse(const std::string& fileName, std::string_view
                                         std::to_string(kWorkBufferSize));
     }
     const std::vector<Line> lines = splitLines(text);
-    for (const Line& line : lines) {
-        if (line.text.find('\0') != std::string_view::npos) {
-            return CFileResult::failure(fileName, line.number, "the line holds a NUL byte (not a text file?)");
-        }
-    }
+    // A NUL byte in the count or in a record is damage; past the records it is ignored like
+    // everything else there.
+    const auto checkNoNul = [&](const Line& line) {
+        return line.text.find('\0') == std::string_view::npos
+                   ? CFileResult::success()
+                   : CFileResult::failure(fileName, line.number, "the line holds a NUL byte (not a text file?)");
+    };
     if (lines.empty()) {
         return CFileResult::success();  // an empty file announces no records
+    }
+    if (const CFileResult nul = checkNoNul(lines[0]); !nul) {
+        return nul;
     }
     const int announced = CTextNumber::readInt(lines[0].text);
     if (announced <= 0) {
@@ -77,6 +82,10 @@ CFileResult CDataFileParser::parse(const std::string& fileName, std::string_view
     records.reserve(static_cast<std::size_t>(announced));
     for (int i = 0; i < announced; ++i) {
         const Line& line = lines[static_cast<std::size_t>(i) + 1];
+        if (const CFileResult nul = checkNoNul(line); !nul) {
+            records.clear();
+            return nul;
+        }
         CDataRecord record;
         record.lineNumber = line.number;
         record.order = i;

@@ -17,7 +17,8 @@
 // separated by "#", and runs of "#" count as one separator, so no field is ever empty.
 //
 // Where the game's files could hold something the game cannot use, the file is rejected with a
-// message naming the line: a file of kWorkBufferSize bytes or more, a NUL byte, more records
+// message naming the line: a file of kWorkBufferSize bytes or more, a NUL byte in the count or a
+// record (past the records it is ignored like everything else there), more records
 // announced than the limit or than the lines present, a record with fewer fields than its layout.
 class CDataFileParser {
 public:

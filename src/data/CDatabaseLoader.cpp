@@ -1,10 +1,13 @@
 #include "data/CDatabaseLoader.h"
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "data/CDataFileParser.h"
+#include "data/CProfileFormat.h"
 #include "data/CTextNumber.h"
 
 namespace {
@@ -108,8 +111,22 @@ CFileResult CDatabaseLoader::skillFunction() {
         return result;
     }
     CSkillList list;
+    std::map<int, std::set<int>> classSkills;  // member class -> distinct skill ids
     for (const CDataRecord& record : records) {
         const Fields f(record);
+        // A member can learn every skill of its class, and a save holds at most
+        // kMaxSkillRows per member: a class with more could never be saved once learned.
+        const int job = f.i(2);
+        if (job >= OCCUPATION_FIGHTER && job <= OCCUPATION_MEDIC) {
+            std::set<int>& ids = classSkills[job];
+            ids.insert(f.i(1));
+            if (ids.size() > static_cast<std::size_t>(CProfileFormat::kMaxSkillRows)) {
+                return CFileResult::failure(dataFilePath("skill"), record.lineNumber,
+                                            std::string("the class ") + getOccupationName(static_cast<Occupation>(job)) +
+                                                " has more than " + std::to_string(CProfileFormat::kMaxSkillRows) +
+                                                " skills, more than a save can hold for one member");
+            }
+        }
         list.insertSkill(CSkill(f.i(1), static_cast<Occupation>(f.i(2)), f.i(3), f.s(4), f.s(5),
                                 static_cast<SkillType>(f.i(6)), f.b(7), static_cast<SkillRange>(f.i(8)), f.i(9)));
     }
@@ -333,6 +350,15 @@ CFileResult CDatabaseLoader::charactorFunction() {
     CCharactorList list;
     for (const CDataRecord& record : records) {
         const Fields f(record);
+        // A hired companion's name is written into userhascharactor.dat, whose readers split on
+        // "," and white space: such a name could never be saved, so the game would lose the
+        // player's progress from the first hire on. Better to stop here, where content is made.
+        if (f.s(1).find_first_of(", \t\r\v\f") != std::string::npos) {
+            return CFileResult::failure(dataFilePath("charactor"), record.lineNumber,
+                                        "the companion name \"" + f.s(1) +
+                                            "\" is not a single word (it holds a comma or white space), "
+                                            "which the save files cannot hold");
+        }
         // Current HP and MP start at the base maxima of the file, not at the computed maxima.
         list.insertCharactor(CCharactor(record.order + 1, f.s(1), static_cast<Occupation>(f.i(2)), 0, 0, 0, f.i(3),
                                         f.i(4), f.i(4), f.i(5), f.i(5), f.i(6), f.stats(7)));

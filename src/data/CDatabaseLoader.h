@@ -14,7 +14,11 @@
 // the list with the complete result and sets its "loaded" flag, or leaves the list as it was
 // and returns the error (file, line, what is wrong). loadDatabase runs them in the required
 // order into a fresh database and hands it over only when every file loaded, so a catalogue
-// is never used half-loaded.
+// is never used half-loaded. Besides the format, a file is rejected for what would later make
+// the game fail: an exptable level outside 0..99, a room event type outside its enumeration, a
+// drop row of an unknown dungeon, an equip condition out of the walk's order, more than 10
+// skills of one member class or a companion name that is not a single word (the save files
+// could not hold either).
 class CDatabaseLoader {
 public:
     // Reads the packaged file at a path such as "DefaultData/item.dat" into content.

@@ -144,6 +144,15 @@ void appendItemRow(std::string& text, const CItem& item, int wearer) {
     text += std::to_string(item.getID()) + "," + std::to_string(item.getCount()) + "," + std::to_string(wearer) + "\n";
 }
 
+// A NUL byte is no white space, so the readers would take it into a name that no save could
+// write again: such a file is damaged.
+CFileResult checkNameReadable(WordReader& reader, const std::string& whose, std::string_view name) {
+    if (name.find('\0') != std::string_view::npos) {
+        return reader.fail(whose + " name holds a NUL byte (not a text file?)");
+    }
+    return CFileResult::success();
+}
+
 bool isSavableName(const std::string& name) {
     for (char c : name) {
         if (c == ',' || c == '\0' || isSpace(c)) {
@@ -243,6 +252,9 @@ CFileResult CProfileFormat::loadUserData(std::string_view text, const CSkillList
     WordReader reader(text, CProfileStore::kUserFile);
     std::vector<std::string_view> f;
     CFileResult result = reader.fields("the hero's line", 16, f);
+    if (result) {
+        result = checkNameReadable(reader, "the hero's", f[0]);
+    }
     if (!result) {
         return result;
     }
@@ -292,6 +304,9 @@ CFileResult CProfileFormat::loadUserHasCharactorData(std::string_view text, cons
     for (int i = 0; i < count; ++i) {
         const std::string whose = "companion " + std::to_string(i + 1);
         result = reader.fields("the line of " + whose, 15, f);
+        if (result) {
+            result = checkNameReadable(reader, whose + "'s", f[1]);
+        }
         if (!result) {
             return result;
         }

@@ -18,7 +18,8 @@
 // save could use to break out of the party's shape (a companion count outside 0..3, a wearer
 // outside -1..companion count, more than kMaxSkillRows skills for a member, negative counts,
 // more rows announced than present, lines with too few fields, two pieces for one slot) makes
-// the reader fail with the file, the line and what is wrong.
+// the reader fail with the file, the line and what is wrong; so does a name with a NUL byte,
+// which no save could write again (checkSavable refuses it).
 class CProfileFormat {
 public:
     static constexpr int kMaxSkillRows = 10;  // per member; the tables of one member's skills

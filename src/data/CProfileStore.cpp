@@ -295,10 +295,18 @@ CFileResult CProfileStore::write(const CProfileTexts& texts) {
     const bool currentWhole =
         readGeneration(directory_, ProfileGeneration::Current, current, usedNew, generation, hasMarker).isOk();
     if (currentWhole) {
+        bool moved = false;
         for (int i = 0; i < 3; ++i) {
-            if (usedNew[i] && !renameFile(path(std::string(kNames[i]) + ".new"), path(kNames[i]), error)) {
-                return CFileResult::failure(kNames[i], 0, error);
+            if (usedNew[i]) {
+                if (!renameFile(path(std::string(kNames[i]) + ".new"), path(kNames[i]), error)) {
+                    return CFileResult::failure(kNames[i], 0, error);
+                }
+                moved = true;
             }
+        }
+        // On the disk before step 3 writes new "<name>.new" files in place of the moved ones.
+        if (moved && !syncDirectory(directory_, error)) {
+            return CFileResult::failure(directory_, 0, error);
         }
     } else {
         generation = currentGeneration();  // a damaged profile is left alone, never made the backup

@@ -76,7 +76,14 @@ double readDouble(std::string_view text) {
         stream.imbue(std::locale::classic());
         stream >> value;
         if (stream.fail()) {
-            value = DBL_MAX;  // only overflow can fail on a validated digit string
+            // Only a range error can fail on a validated digit string. Some standard libraries
+            // also fail on underflow, so tell the two apart by the digits before the ".": a
+            // number with a non-zero whole part is at least 1 and cannot have underflowed.
+            bool wholePart = false;
+            for (std::size_t k = start; k < end && text[k] != '.'; ++k) {
+                wholePart = wholePart || (isDigit(text[k]) && text[k] != '0');
+            }
+            value = wholePart ? DBL_MAX : 0.0;
         }
         return negative && value > 0 ? -value : value;
     }
@@ -122,12 +129,13 @@ float CTextNumber::readNumber(std::string_view text) {
 }
 
 int CTextNumber::readTruncated(std::string_view text) {
-    const float value = readNumber(text);
-    // 2147483648.0f is the first float above the int range.
-    if (value >= 2147483648.0f) {
+    // Truncated straight from the decimal reading (as atof into an int field would), not from
+    // the float: "2.99999999" is 2 and "16777217" is 16777217, though both round in a float.
+    const double value = readDouble(text);
+    if (value >= 2147483648.0) {
         return INT_MAX;
     }
-    if (value <= -2147483648.0f) {
+    if (value <= -2147483649.0) {
         return INT_MIN;
     }
     return static_cast<int>(value);

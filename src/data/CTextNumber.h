@@ -13,7 +13,8 @@ public:
     // The value is read as a double and kept as a float (as atof into a float field would),
     // saturating at the float range.
     static float readNumber(std::string_view text);
-    // readNumber truncated toward zero, saturating at the int range.
+    // The same decimal reading truncated toward zero (from the double, not from the float),
+    // saturating at the int range.
     static int readTruncated(std::string_view text);
     // An integer field where 0 is false and anything else true.
     static bool readBool(std::string_view text);

@@ -86,7 +86,11 @@ void CMap::CreateRoomToMap(int count) {
     }
     const int firstID = static_cast<int>(rooms_.size());
     rooms_.getList().reserve(rooms_.size() + static_cast<std::size_t>(count));
+    // A grid too full for one more room would keep the draws going forever: after many misses
+    // in a row a full check (which draws nothing) ends the placement when no room fits.
+    constexpr long kMissesBeforeCheck = 1L << 16;
     for (int id = firstID; id < firstID + count; ++id) {
+        long misses = 0;
         for (;;) {
             const CPoint size = getRandumRoomSize(mapDifficulty_);
             const int sizeX = size.getX();
@@ -95,6 +99,9 @@ void CMap::CreateRoomToMap(int count) {
             const int y = static_cast<int>(Random::lrand48() % mapSize_);
             const int orientation = CheckForCreateRoom(x, y, sizeX, sizeY);
             if (orientation == 0) {
+                if (++misses % kMissesBeforeCheck == 0 && !anyRoomFits()) {
+                    return;
+                }
                 continue;
             }
             const int top = (orientation == 3 || orientation == 4) ? x - sizeX + 1 : x;
@@ -104,6 +111,20 @@ void CMap::CreateRoomToMap(int count) {
             break;
         }
     }
+}
+
+bool CMap::anyRoomFits() const {
+    for (int index = 0; index < getRoomSizeCount(mapDifficulty_); ++index) {
+        const CPoint size = getRoomSizeByIndex(index);
+        for (int x = 0; x < mapSize_; ++x) {
+            for (int y = 0; y < mapSize_; ++y) {
+                if (CheckForCreateRoom(x, y, size.getX(), size.getY()) != 0) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 int CMap::CheckForCreateRoom(int x, int y, int sizeX, int sizeY) const {

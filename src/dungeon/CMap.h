@@ -47,7 +47,8 @@ public:
     const CRoomList& getRoomList() const { return rooms_; }
 
     // Rooms: places count rooms (ids 0, 1, ...) drawing size, then x, then y until each fits.
-    // The caller asks for a count that fits the grid (placement never gives up).
+    // The caller asks for a count that fits the grid; on a grid where no room fits any more
+    // the placement ends early (after a long run of misses) instead of drawing forever.
     void CreateRoomToMap(int count);
     // The orientation 1..4 in which a sizeX x sizeY room extends from (x, y) and fits, tried
     // in the order 1, 3, 2, 4; 0 when none fits.
@@ -81,6 +82,8 @@ public:
 
 private:
     void releaseGrid();
+    // Whether a room of some size of the map's difficulty still fits anywhere on the grid.
+    bool anyRoomFits() const;
     void copyGridFrom(const CMap& other);
     // The rooms' rectangles and wall points, rebuilt only when the rooms changed.
     const FloorGeometry& currentGeometry();

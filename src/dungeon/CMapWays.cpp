@@ -149,6 +149,11 @@ void CMap::CreateWayToMap() {
 bool CMap::joinIsland(int** adjacency, const FloorGeometry& geometry, const std::vector<int>& island,
                       CPointPair* attempts, int attemptIndex, int& first, int& second) {
     const int count = static_cast<int>(rooms_.size());
+    if (island.empty()) {
+        // A room that is not on this floor has no component: nothing to join it to.
+        attempts[attemptIndex] = CPointPair();
+        return false;
+    }
     excludeAttempts(attempts, attemptIndex);
     std::vector<char>& inIsland = islandScratch_;
     inIsland.assign(static_cast<std::size_t>(count), 0);

@@ -1,6 +1,5 @@
 #include "dungeon/TileMapWriter.h"
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -232,26 +231,21 @@ std::string buildTMXText(const std::vector<int>& tiles, int mapSize, int tileWid
     std::string encoded;
     base64_encode(reinterpret_cast<const unsigned char*>(layer.data()), layer.size(), encoded);
 
-    char line[512];
+    // Assembled piece by piece: names of any length come out whole.
+    const auto quoted = [](int value) { return "\"" + std::to_string(value) + "\""; };
     std::string text;
-    text.reserve(encoded.size() + 512);
+    text.reserve(encoded.size() + 512 + 2 * tilesetName.size() + imageSource.size());
     text += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    std::snprintf(line, sizeof line,
-                  "<map version=\"1.0\" orientation=\"orthogonal\" width=\"%d\" height=\"%d\" "
-                  "tilewidth=\"%d\" tileheight=\"%d\">\n",
-                  mapSize, mapSize, tileWidth, tileWidth);
-    text += line;
-    std::snprintf(line, sizeof line,
-                  "<tileset firstgid=\"1\" name=\"%s\" tilewidth=\"%d\" tileheight=\"%d\">\n",
-                  tilesetName.c_str(), tileWidth, tileWidth);
-    text += line;
-    std::snprintf(line, sizeof line, "<image source=\"%s\" width=\"%d\" height=\"%d\"/>\n",
-                  imageSource.c_str(), imageWidth, imageHeight);
-    text += line;
+    text += "<map version=\"1.0\" orientation=\"orthogonal\" width=" + quoted(mapSize) +
+            " height=" + quoted(mapSize) + " tilewidth=" + quoted(tileWidth) +
+            " tileheight=" + quoted(tileWidth) + ">\n";
+    text += "<tileset firstgid=\"1\" name=\"" + tilesetName + "\" tilewidth=" + quoted(tileWidth) +
+            " tileheight=" + quoted(tileWidth) + ">\n";
+    text += "<image source=\"" + imageSource + "\" width=" + quoted(imageWidth) +
+            " height=" + quoted(imageHeight) + "/>\n";
     text += "</tileset>\n";
-    std::snprintf(line, sizeof line, "<layer name=\"Tile Layer 1\" width=\"%d\" height=\"%d\">\n",
-                  mapSize, mapSize);
-    text += line;
+    text += "<layer name=\"Tile Layer 1\" width=" + quoted(mapSize) + " height=" + quoted(mapSize) +
+            ">\n";
     text += "<data encoding=\"base64\">\n";
     text += encoded;
     text += "\n</data>\n</layer>\n</map>\n";

@@ -40,6 +40,12 @@ TEST(TextNumber, ReadsALeadingDecimalNumberAndIgnoresTheRest) {
         {"99999999999", INT_MAX, 99999999999.0f, INT_MAX},  // saturates instead of overflowing
         {"-99999999999", INT_MIN, -99999999999.0f, INT_MIN},
         {"12345678901234567890.5", INT_MAX, 12345678901234567890.0f, INT_MAX},  // long numbers still round
+        // A truncated field is cut from the decimal reading, not from the float it would round to.
+        {"2.99999999", 2, 3.0f, 2},
+        {"-2.99999999", -2, -3.0f, -2},
+        {"16777217.5", 16777217, 16777218.0f, 16777217},
+        {"2147483647.9", INT_MAX, 2147483648.0f, INT_MAX},
+        {"-2147483648.9", INT_MIN, -2147483648.0f, INT_MIN},
     };
     for (const NumberCase& c : cases) {
         EXPECT_EQ(CTextNumber::readInt(c.text), c.asInt) << '"' << c.text << '"';
@@ -55,6 +61,14 @@ TEST(TextNumber, ReadsNumbersAsAtofIntoAFloatWould) {
     }
     // A number too large for a float saturates rather than becoming infinite.
     EXPECT_EQ(CTextNumber::readNumber(std::string(60, '9')), 3.40282347e38f);
+    EXPECT_EQ(CTextNumber::readNumber(std::string(400, '9')), 3.40282347e38f);
+    EXPECT_EQ(CTextNumber::readNumber("-" + std::string(400, '9')), -3.40282347e38f);
+    // One too small for a double reads 0, with every standard library (some report such an
+    // underflow as a failed reading, which must not turn into the largest number).
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    EXPECT_EQ(CTextNumber::readNumber(tiny), 0.0f);
+    EXPECT_EQ(CTextNumber::readNumber("-" + tiny), 0.0f);
+    EXPECT_EQ(CTextNumber::readTruncated(tiny), 0);
 }
 
 TEST(TextNumber, BooleansAreZeroOrAnythingElse) {
@@ -141,6 +155,9 @@ TEST(DataFileParser, RejectsWhatTheGameCannotUseWithFileAndLine) {
     justSmallEnough.resize(CDataFileParser::kWorkBufferSize - 1, 'x');
     std::string nul = "1\na#b";
     nul += '\0';
+    std::string nulCount = "1";
+    nulCount += '\0';
+    nulCount += "\na#b\n";
     std::string manyLines = "2049\n";
     for (int i = 0; i < 2049; ++i) {
         manyLines += "a#b\n";
@@ -148,6 +165,7 @@ TEST(DataFileParser, RejectsWhatTheGameCannotUseWithFileAndLine) {
     const RejectCase cases[] = {
         {big, 2, 2048, 0, "must be smaller than 262144"},
         {nul, 2, 2048, 2, "NUL"},
+        {nulCount, 2, 2048, 1, "NUL"},
         {"5\na#1\nb#2\n", 2, 2048, 1, "announces 5 records but holds only 2"},
         {manyLines, 2, 2048, 1, "at most 2048"},
         {"2\na#1\nb#2\n", 2, 1, 1, "at most 1"},
@@ -165,6 +183,11 @@ TEST(DataFileParser, RejectsWhatTheGameCannotUseWithFileAndLine) {
     }
     // One byte less than the work buffer is still accepted.
     EXPECT_EQ(parseOk(justSmallEnough).size(), 1u);
+    // What follows the records is ignored, even bytes that are not text.
+    std::string trailingNul = "1\na#b\n";
+    trailingNul += '\0';
+    trailingNul += "junk\n";
+    EXPECT_EQ(parseOk(trailingNul).size(), 1u);
 }
 
 TEST(DataFileParser, LongerLinesKeepTheirExtraFields) {

@@ -243,9 +243,22 @@ std::string equipRows(int count) {
 
 // A database with a fault never reaches the game: the load stops with one message naming the
 // file and the line, and the database handed in stays as it was.
+// Skill lines 1..n of one class (distinct ids from firstID), each a complete skill line.
+std::string classSkills(int job, int n, int firstID = 1) {
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+        text += std::to_string(firstID + i) + "#" + std::to_string(job) + "#5#S#d#0#0#0#1\n";
+    }
+    return text;
+}
+
 TEST(DatabaseLoader, StopsAtTheFirstFaultAndKeepsTheDatabaseAsItWas) {
     const BrokenCase cases[] = {
         {"skill", "1\n1#1#5#Slash#Cuts#0#0#0\n", 2, "has 8 fields; this file needs 9"},
+        // Eleven skills of one class could be learned by one member, but not saved.
+        {"skill", "11\n" + classSkills(OCCUPATION_ARCHER, 11), 12, "the class Archer has more than 10 skills"},
+        {"skill", "12\n" + classSkills(OCCUPATION_MEDIC, 1) + classSkills(OCCUPATION_FIGHTER, 11, 20), 13,
+         "the class Fighter"},
         {"item", "3\n1#Potion#50#1#0#0#Heals#1#0#x#0#100#0#0#0#0#0#0#0#0#0#0#0\n", 1,
          "announces 3 records but holds only 1"},
         {"dungeonhasdropitem", "2\n1#1#60\n7#2#30\n", 3, "dungeon 7 is not in DefaultData/dungeon.dat"},
@@ -257,6 +270,10 @@ TEST(DatabaseLoader, StopsAtTheFirstFaultAndKeepsTheDatabaseAsItWas) {
         {"roomevent", "1\nOdd#9#x#0#0#0#0#0#0#x#0#0#0#0#0#-1\n", 2, "event type 9"},
         {"roomevent", "1\nOdd#2#x#5#0#0#0#0#0#x#0#0#0#0#0#-1\n", 2, "effect type 5"},
         {"monster", std::string("1\n10#Rat#1\0#30\n", 14), 2, "NUL"},
+        // A companion name the save files could not hold back.
+        {"charactor", "2\nBram#1#2#200#100#300#6#7#4#3\nOld Tom#4#1#150#180#250#3#4#5#8\n", 3, "\"Old Tom\""},
+        {"charactor", "1\nBr,am#1#2#200#100#300#6#7#4#3\n", 2, "not a single word"},
+        {"charactor", "1\nBram\t#1#2#200#100#300#6#7#4#3\n", 2, "comma or white space"},
         {nullptr, "hospitalItem", 0, "is missing"},
     };
     for (const BrokenCase& c : cases) {
@@ -283,6 +300,73 @@ TEST(DatabaseLoader, StopsAtTheFirstFaultAndKeepsTheDatabaseAsItWas) {
         EXPECT_EQ(db.skillList[0].getName(), "Sentinel");
         EXPECT_TRUE(db.itemList.empty());
     }
+}
+
+TEST(DatabaseLoader, TenSkillsAClassAndAnyNumberOfMonsterSkillsLoad) {
+    MemoryFiles files;
+    // Ten per class, a repeated id counted once, and monster skills (class 0) without limit.
+    files.set("skill", "33\n" + classSkills(OCCUPATION_MAGICIAN, 10) + classSkills(OCCUPATION_MAGICIAN, 2) +
+                           classSkills(OCCUPATION_MEDIC, 10, 40) + classSkills(OCCUPATION_NONE, 11, 60));
+    CGameDatabase db;
+    CDatabaseLoader loader(db, files.source());
+    const CFileResult result = loader.skillFunction();
+    ASSERT_TRUE(result.isOk()) << result.describe();
+    EXPECT_EQ(db.skillList.size(), 33u);
+}
+
+// Each step sets its own flag, with or without records; only all fourteen make the whole.
+TEST(DatabaseLoader, IsAllLoadedOnlyOnceEveryStepHasRun) {
+    MemoryFiles files;
+    files.set("status", "0\n");
+    CGameDatabase db;
+    CDatabaseLoader loader(db, files.source());
+    CFileResult (CDatabaseLoader::*const steps[])() = {
+        &CDatabaseLoader::skillFunction,           &CDatabaseLoader::skillEffectFunction,
+        &CDatabaseLoader::itemFunction,            &CDatabaseLoader::exptableFunction,
+        &CDatabaseLoader::roomeventFunction,       &CDatabaseLoader::dungeonFunction,
+        &CDatabaseLoader::dungeonDropItemFunction, &CDatabaseLoader::dungeonMonsterFunction,
+        &CDatabaseLoader::monsterDropItemFunction, &CDatabaseLoader::monsterFunction,
+        &CDatabaseLoader::statusFunction,          &CDatabaseLoader::charactorFunction,
+        &CDatabaseLoader::hospitalItemFunction,    &CDatabaseLoader::itemEquipConditionFunction,
+    };
+    int step = 0;
+    for (auto run : steps) {
+        EXPECT_FALSE(loader.isAllLoaded()) << "before step " << step;
+        ASSERT_TRUE((loader.*run)().isOk()) << "step " << step;
+        ++step;
+    }
+    EXPECT_EQ(step, 14);
+    EXPECT_TRUE(loader.isAllLoaded());
+    EXPECT_TRUE(db.statusList.empty());
+}
+
+TEST(DatabaseLoader, TheEquipConditionWalkMovesOnForRowsOfAnyType) {
+    MemoryFiles files;
+    // A non-stackable id given twice is kept twice; the walk takes the first one at or after
+    // its position, so the second row for item 5 reaches the second record.
+    files.set("item",
+              "3\n"
+              "3#Helmet#200#2#0#7#Iron helmet#0#0#x#4#0#0#0#0#0#1#0#0#20#0#0#0\n"
+              "5#Plate#800#2#0#10#Heavy armor#0#0#x#10#0#0#0#0#0#2#0#0#0#15#0#0\n"
+              "5#Plate copy#800#2#0#10#Heavy armor#0#0#x#10#0#0#0#0#0#2#0#0#0#15#0#0\n");
+    files.set("item_equip_condition", "4\n3#7#9\n5#0#4\n5#1#2\n3#0#1\n");  // the last row is behind the walk
+    CGameDatabase db;
+    CDatabaseLoader loader(db, files.source());
+    ASSERT_TRUE(loader.itemFunction().isOk());
+    ASSERT_EQ(db.itemList.size(), 3u);
+    const CFileResult late = loader.itemEquipConditionFunction();
+    ASSERT_FALSE(late.isOk());
+    EXPECT_EQ(late.getLine(), 5);
+
+    files.set("item_equip_condition", "3\n3#7#9\n5#0#4\n5#1#2\n");
+    CDatabaseLoader again(db, files.source());
+    ASSERT_TRUE(again.itemFunction().isOk());
+    ASSERT_TRUE(again.itemEquipConditionFunction().isOk());
+    EXPECT_EQ(db.itemList[0].getEquipmentData().requiredLevel, 0) << "a row of another type changes nothing";
+    EXPECT_TRUE(db.itemList[0].getEquipmentData().jobs.empty());
+    EXPECT_EQ(db.itemList[1].getEquipmentData().requiredLevel, 4);
+    EXPECT_EQ(db.itemList[1].getEquipmentData().jobs, (std::vector<Occupation>{OCCUPATION_ARCHER}));
+    EXPECT_TRUE(db.itemList[2].getEquipmentData().jobs.empty()) << "the walk stays on the first record";
 }
 
 TEST(DatabaseLoader, AFailedFileLeavesItsListUntouched) {

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,6 +142,119 @@ TEST(ProfileCrash, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewProfileWhole) {
     std::cout << "[          ] " << kKills << " kills, last save " << committed << "; " << killedDuringMoves
               << " between a commit and its last rename, " << cutInFlight
               << " after the commit of the save in flight\n";
+}
+
+enum class TracedSave { Killed, Finished, Failed, Untraceable };
+
+// Saves party k in a child process that the test traces, and kills the child when it is about
+// to make its system call number `call` (from 0). Files change only through system calls, so
+// stopping before each one in turn reproduces every state a killed save can leave on disk.
+TracedSave saveKilledBeforeCall(const std::string& directory, int k, int call, int& callsMade) {
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return TracedSave::Failed;
+    }
+    if (child == 0) {
+        const CUser party = partyNumber(k);  // built before tracing starts
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+            _exit(5);
+        }
+        ::raise(SIGSTOP);
+        _exit(updateDB(party, directory).isOk() ? 0 : 3);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
+        return WIFEXITED(status) && WEXITSTATUS(status) == 5 ? TracedSave::Untraceable : TracedSave::Failed;
+    }
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+    callsMade = 0;
+    bool atEntry = true;  // syscall stops alternate: entry, exit
+    int pendingSignal = 0;
+    for (;;) {
+        if (::ptrace(PTRACE_SYSCALL, child, nullptr, reinterpret_cast<void*>(static_cast<long>(pendingSignal))) != 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return TracedSave::Failed;
+        }
+        pendingSignal = 0;
+        if (::waitpid(child, &status, 0) != child) {
+            return TracedSave::Failed;
+        }
+        if (WIFEXITED(status)) {
+            return WEXITSTATUS(status) == 0 ? TracedSave::Finished : TracedSave::Failed;
+        }
+        if (WIFSIGNALED(status)) {
+            return TracedSave::Failed;
+        }
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            pendingSignal = WSTOPSIG(status);  // not ours: hand it on
+            continue;
+        }
+        if (atEntry) {
+            if (callsMade == call) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &status, 0);
+                return TracedSave::Killed;
+            }
+            ++callsMade;
+        }
+        atEntry = !atEntry;
+    }
+}
+
+TEST(ProfileCrash, AWriterKilledBeforeEachOfItsSystemCallsLeavesTheOldOrTheNewProfileWhole) {
+    TempDirectory dir("crash-each-call");
+    int k = 1;
+    int keptOld = 0;
+    int tookNew = 0;
+    int callsOfAWholeSave = 0;
+    int backupAbsent = 0;
+    for (int call = 0;; ++call) {
+        ASSERT_LT(call, 100000) << "the save never finished";
+        // Every traced save starts from two finished saves (a profile with its backup), so the
+        // same calls in the same order are made each time and each round stops one call later.
+        ASSERT_TRUE(updateDB(partyNumber(k), dir.str()).isOk()) << "call " << call;
+        ASSERT_TRUE(updateDB(partyNumber(k), dir.str()).isOk()) << "call " << call;
+        int made = 0;
+        const TracedSave run = saveKilledBeforeCall(dir.str(), k + 1, call, made);
+        if (run == TracedSave::Untraceable) {
+            GTEST_SKIP() << "child processes cannot be traced here";
+        }
+        ASSERT_TRUE(run == TracedSave::Killed || run == TracedSave::Finished) << "call " << call;
+
+        CPlayerProfile profile(dir.str());
+        CUser hero;
+        const CFileResult result =
+            profile.loadPlayerInfo(fixtureDatabase().skillList, fixtureDatabase().itemList, hero);
+        ASSERT_TRUE(result.isOk()) << "killed before call " << call << ": " << result.describe();
+        const int loaded = saveNumberOf(hero);
+        ASSERT_TRUE(loaded == k || loaded == k + 1) << "killed before call " << call << ": loaded " << loaded;
+        // While the backup is being replaced it is absent, never a mix.
+        if (profile.hasBackup()) {
+            CUser older;
+            ASSERT_TRUE(profile.loadPlayerInfo(fixtureDatabase().skillList, fixtureDatabase().itemList, older,
+                                               ProfileGeneration::Backup)
+                            .isOk())
+                << "killed before call " << call;
+            const int backup = saveNumberOf(older);
+            ASSERT_EQ(backup, k) << "killed before call " << call << ": the backup is the save before";
+        } else {
+            ++backupAbsent;
+        }
+        if (run == TracedSave::Finished) {
+            ASSERT_EQ(loaded, k + 1);
+            callsOfAWholeSave = made;
+            break;
+        }
+        ++(loaded == k ? keptOld : tookNew);
+        k = loaded + 1;
+    }
+    // The kills fell on both sides of the commit.
+    EXPECT_GT(keptOld, 0);
+    EXPECT_GT(tookNew, 0);
+    std::cout << "[          ] a save makes " << callsOfAWholeSave << " system calls; killed before each: " << keptOld
+              << " left the old profile, " << tookNew << " the new one, " << backupAbsent
+              << " no backup (while it was replaced)\n";
 }
 
 }  // namespace

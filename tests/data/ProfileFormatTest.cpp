@@ -7,6 +7,7 @@
 #include "data/CPlayerProfile.h"
 #include "data/CProfileFormat.h"
 #include "data/UpdateDB.h"
+#include "model/EquipPart.h"
 #include "model/PartyRules.h"
 
 namespace {
@@ -117,6 +118,58 @@ TEST(ProfileFormat, ItemRowsAreTheBagThenEachMembersSlotsInSaveOrder) {
     EXPECT_EQ(getExistItemCount(hero), 4);
 }
 
+// One piece of each equip part that has a slot of its own.
+CItemList sixPieces() {
+    CItemList pieces;
+    const int parts[] = {EQUIP_PART_WEAPON_LAST, EQUIP_PART_HEAD, EQUIP_PART_SHOULDER, EQUIP_PART_SHIELD,
+                         EQUIP_PART_ARMOR, EQUIP_PART_FOOT};
+    for (int part : parts) {
+        EquipmentData data;
+        data.part = part;
+        data.value = 1;
+        pieces.insertItem(CItem(100 + part, "P" + std::to_string(part), 0, 1, ITEM_TYPE_EQUIPMENT, false, "", data,
+                                Statpoint{}, 0, 0, 0.0f, 0.0f, 0, 0, ITEM_EFFECT_NONE, false, -1, false));
+    }
+    return pieces;
+}
+
+TEST(ProfileFormat, EveryMembersSlotsAreWrittenArmorFootHeadShieldShoulderWeapon) {
+    const CItemList pieces = sixPieces();
+    CUser hero(-1, "Bo", OCCUPATION_FIGHTER, 0, 0, 0, 1, 250, 250, 250, 250, Statpoint{5, 5, 5, 5}, false);
+    CCharactor companion = fixtureDatabase().charactorList[0];
+    for (const CItem& item : pieces) {  // put on in catalogue order: weapon first, foot last
+        CUserHasItem piece(-1, item);
+        piece.setCount(1);
+        hero.changeEquipmentItem(piece);
+        companion.changeEquipmentItem(piece, hero.getUserInventory());
+    }
+    hero.setUserHasCharactor(companion, 0);
+    hero.setUserHasCharactorCount(1);
+    const std::string rows = "110,1,0\n111,1,0\n107,1,0\n109,1,0\n108,1,0\n106,1,0\n";
+    const std::string companionRows = "110,1,1\n111,1,1\n107,1,1\n109,1,1\n108,1,1\n106,1,1\n";
+    const std::string written = CProfileFormat::writeUserHasItemData(hero);
+    EXPECT_EQ(written, "12\n" + rows + companionRows);
+
+    // Read back, each piece goes into the slot of its part again.
+    CUser loaded;
+    ASSERT_TRUE(CProfileFormat::loadUserHasCharactorData(CProfileFormat::writeUserHasCharactorData(hero),
+                                                         fixtureDatabase().skillList, loaded)
+                    .isOk());
+    const CFileResult result = CProfileFormat::loadUserHasItemData(written, pieces, loaded);
+    ASSERT_TRUE(result.isOk()) << result.describe();
+    for (const CPartyMember* member : {static_cast<const CPartyMember*>(&loaded),
+                                       static_cast<const CPartyMember*>(&loaded.getUserHasCharactor()[0])}) {
+        const CEquipmentItemList& slots = member->getEquipmentItemList();
+        EXPECT_EQ(slots.getWeaponItem().getID(), 106);
+        EXPECT_EQ(slots.getHeadItem().getID(), 107);
+        EXPECT_EQ(slots.getShoulderItem().getID(), 108);
+        EXPECT_EQ(slots.getShieldItem().getID(), 109);
+        EXPECT_EQ(slots.getArmorItem().getID(), 110);
+        EXPECT_EQ(slots.getFootItem().getID(), 111);
+    }
+    EXPECT_TRUE(loaded.getUserInventory().getItemList().empty());
+}
+
 TEST(ProfileFormat, AWornPieceIsSavedWithTheWearerItIsOn) {
     // After a dismissal the second companion moves to the first position, but its pieces still
     // carry the old wearer number; the file must name the position they are on now.
@@ -191,9 +244,9 @@ TEST(ProfileFormat, NonNumbersReadZeroAndUnknownIdsGiveDefaultRecords) {
 
 struct DamagedCase {
     const char* what;
-    const char* user;
-    const char* charactor;
-    const char* item;
+    std::string user;
+    std::string charactor;
+    std::string item;
     const char* file;
     int line;
     const char* messagePart;
@@ -233,6 +286,11 @@ TEST(ProfileFormat, ADamagedSaveIsReportedAndChangesNothing) {
         {"negative rows", okUser, okCompanion, "-2\n", "userhasitem.dat", 1, "cannot be negative"},
         {"short item row", okUser, okCompanion, "1\n1,1\n", "userhasitem.dat", 2, "has 2 fields"},
         {"two weapons", okUser, okCompanion, "2\n2,1,0\n2,1,0\n", "userhasitem.dat", 3, "second piece"},
+        // A name the game could not save again (every later save would be refused).
+        {"NUL in the hero's name", std::string("E\0d,1,1,0,250,250,250,250,3,1,5,5,5,5,3000,0\n0\n0\n", 49),
+         okCompanion, "0\n", "user.dat", 1, "NUL"},
+        {"NUL in a companion's name", okUser, std::string("1\n1,Br\0am,1,2,0,200,150,100,90,0,0,7,7,4,3\n0\n", 45),
+         "0\n", "userhascharactor.dat", 2, "NUL"},
     };
     for (const DamagedCase& c : cases) {
         CUser hero;

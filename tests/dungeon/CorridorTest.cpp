@@ -1,6 +1,8 @@
 // Corridor search, door pairs, the two joining passes and reachability.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "dungeon/PointPairSearch.h"
 #include "dungeon/RoomReachability.h"
 #include "dungeon/support/FloorSummary.h"
+#include "dungeon/support/ReferenceFloor.h"
 
 namespace {
 
@@ -167,6 +170,44 @@ TEST(CorridorSearch, WidensItsBoxAroundAWallAndGivesUpWithoutChangingACell) {
     }
 }
 
+TEST(CorridorSearch, MatchesThePlainSearchOnCrowdedGrids) {
+    // Grids strewn with corridor and room cells make the search backtrack, widen its box and
+    // give up: the fast search must carve exactly what the rules' plain search carves. (The
+    // test draws from its own generator: building a map reseeds the game's.)
+    std::mt19937 draw(2024);
+    const auto below = [&draw](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
+    int found = 0;
+    int failed = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int size = 12 + below(20);
+        CMap map(size, 3);
+        const int closed = 35 + 5 * (round % 2);  // room cells in percent, around the share
+                                                  // at which searches start to fail
+        for (int x = 0; x < size; ++x) {
+            for (int y = 0; y < size; ++y) {
+                const int roll = below(100);
+                map.getMapByPos(x, y).setValue(roll < 20 ? CELL_WAY : roll < 20 + closed ? 5 : CELL_EMPTY);
+            }
+        }
+        const CPointPair pair{CPoint(below(size), below(size), 0), CPoint(below(size), below(size), 1)};
+        if (getPairDistance(pair) < 2) {
+            continue;  // doors of two rooms always have a cell between them
+        }
+        map.getMapByPos(pair[0].getX(), pair[0].getY()).setValue(0);
+        map.getMapByPos(pair[1].getX(), pair[1].getY()).setValue(1);
+        CMap plain = map;
+        const CPathData fast = map.CreateWayByPointsByPoints(pair);
+        const CPathData expected = referenceCreateWay(plain, pair);
+        ASSERT_EQ(fast.getArriveRoomID(), expected.getArriveRoomID()) << "round " << round;
+        ASSERT_EQ(fast.getPath(), expected.getPath()) << "round " << round;
+        ASSERT_EQ(describeFloor(map), describeFloor(plain)) << "round " << round;
+        (fast.getArriveRoomID() == -1 ? failed : found) += 1;
+    }
+    std::printf("[ corridors ] %d found, %d given up\n", found, failed);
+    EXPECT_GT(found, 50);
+    EXPECT_GT(failed, 50);
+}
+
 TEST(CorridorSearch, AnUnsetPairCarvesNothing) {
     CMap map = twoRoomsThreeColumnsApart();
     const std::string before = describeFloor(map);
@@ -228,6 +269,24 @@ TEST(JoiningPass, TheSmallerComponentIsTheIslandAndTiesGoToTheSecondRoom) {
     EXPECT_EQ(attempts[0][1].getRoomID(), 0);
     EXPECT_EQ(attempts[0][0].getRoomID(), 1);
     DeleteMemory(adjacency, 2);
+}
+
+TEST(JoiningPass, ARoomThatIsNotOnTheFloorJoinsNothing) {
+    // Its component is empty, so there is no island room to join: the attempt records an
+    // unset pair and changes no cell.
+    for (int stranger : {-1, 7}) {
+        CMap map = twoRoomsThreeColumnsApart();
+        const std::string before = describeFloor(map);
+        int** adjacency = MemoryAllocation(2, 0);
+        CPointPair attempts[CMap::kConnectAttempts];
+        attempts[0] = {CPoint(1, 1, 0), CPoint(2, 2, 1)};
+        const CRoom outsider(stranger, 20, 20, 5, 5);
+        EXPECT_FALSE(map.ConnectTwoRooms(adjacency, outsider, map.getRoomList()[0], attempts, 0));
+        EXPECT_TRUE(isUnsetPair(attempts[0])) << "room " << stranger;
+        EXPECT_EQ(describeFloor(map), before);
+        EXPECT_EQ(adjacency[0][1] + adjacency[1][0], 0);
+        DeleteMemory(adjacency, 2);
+    }
 }
 
 TEST(JoiningPass, FailedAttemptsChooseFreshPointsAndLeaveTheRoomsUnjoined) {

@@ -154,6 +154,31 @@ TEST_F(FloorGrid, CreateRoomToMapPlacesExactlyTheRequestedRooms) {
     EXPECT_TRUE(none.getRoomList().empty());
 }
 
+TEST_F(FloorGrid, CreateRoomToMapStopsWhenNoRoomFitsAnyMore) {
+    // At most four 5 x 5 rooms fit on a 12 x 12 grid: asking for more returns once the grid is
+    // full instead of drawing forever, with every room placed by the rules.
+    for (long seed : {3L, 1700000000L}) {
+        GameClock::fix(seed);
+        CMap map(12, 3);
+        map.CreateRoomToMap(9);
+        const CRoomList& rooms = map.getRoomList();
+        ASSERT_GE(rooms.size(), 1u);
+        ASSERT_LE(rooms.size(), 4u);
+        for (std::size_t i = 0; i < rooms.size(); ++i) {
+            EXPECT_EQ(rooms[i].getID(), static_cast<int>(i));
+        }
+        for (int x = 0; x < 12; ++x) {
+            for (int y = 0; y < 12; ++y) {
+                EXPECT_EQ(map.CheckForCreateRoom(x, y, 5, 5), 0) << "a 5 x 5 room still fits";
+                EXPECT_EQ(map.CheckForCreateRoom(x, y, 5, 7), 0) << "a 5 x 7 room still fits";
+            }
+        }
+        const std::size_t placed = rooms.size();
+        map.CreateRoomToMap(1);
+        EXPECT_EQ(rooms.size(), placed);
+    }
+}
+
 TEST(WallPoints, FixedOrderWithoutCorners) {
     const CRoom room(4, 10, 20, 5, 7);
     const CPointList points = room.getPoints();

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <random>
 #include <set>
 
+#include "core/GameClock.h"
 #include "dungeon/CMap.h"
 #include "dungeon/CRoomEventList.h"
 #include "dungeon/support/FloorSummary.h"
@@ -253,6 +255,39 @@ TEST(FloorProperties, FastPassesChooseExactlyWhatThePlainPassesChoose) {
         buildFloor(plain, seed, true);
         ASSERT_EQ(describeFloor(fast), describeFloor(plain)) << "seed " << seed;
     }
+}
+
+TEST(FloorProperties, FastPassesMatchThePlainPassesWhenCorridorsFail) {
+    // Small floors with rock strewn with closed cells: many searches fail, so the joining pass
+    // goes through its attempt list, skips attempted points and leaves rooms unjoined.
+    std::mt19937 draw(77);
+    int unjoined = 0;
+    const int floors = seedCount(60, 12);
+    for (int i = 0; i < floors; ++i) {
+        const long seed = 1766448000L + i;
+        const unsigned blockedPercent = 10 + draw() % 30;
+        CMap fast;
+        GameClock::fix(seed);
+        fast.initMap(40, 3);
+        GameClock::release();
+        fast.CreateRoomToMap(14);
+        for (int x = 0; x < 40; ++x) {
+            for (int y = 0; y < 40; ++y) {
+                if (fast.getMapByPos(x, y).getValue() == CELL_EMPTY && draw() % 100 < blockedPercent) {
+                    fast.getMapByPos(x, y).setValue(CELL_EXIT);  // closed to corridors
+                }
+            }
+        }
+        CMap plain = fast;
+        fast.CreateWayToMap();
+        fast.CheckWayForSource();
+        referenceCreateWayToMap(plain);
+        referenceCheckWayForSource(plain);
+        ASSERT_EQ(describeFloor(fast), describeFloor(plain)) << "floor " << i;
+        unjoined += everyRoomJoined(fast) ? 0 : 1;
+    }
+    std::printf("[ floors    ] %d of %d blocked floors kept rooms unjoined\n", unjoined, floors);
+    EXPECT_GT(unjoined, floors / 10) << "the floors must really keep rooms apart";
 }
 
 }  // namespace

@@ -249,6 +249,22 @@ void expectTMX(const std::string& path, const std::vector<int>& tiles, const std
     }
 }
 
+TEST(TMXText, ElevenLinesWhateverTheNamesAndSizes) {
+    // Long tileset names and large sizes must come out whole, never cut short.
+    const std::string longName(700, 'n');
+    const std::vector<int> tiles(4, 3);
+    const std::string text = buildTMXText(tiles, 2, 123456789, longName, longName + ".png", 256, 128);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 11);
+    EXPECT_NE(text.find("<tileset firstgid=\"1\" name=\"" + longName +
+                        "\" tilewidth=\"123456789\" tileheight=\"123456789\">\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("<image source=\"" + longName + ".png\" width=\"256\" height=\"128\"/>\n"),
+              std::string::npos);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(text.c_str()));
+    EXPECT_EQ(doc.child("map").child("tileset").attribute("name").value(), longName);
+}
+
 using TMXFiles = TempDir;
 
 TEST_F(TMXFiles, FloorMapIsWrittenWithItsTilesetAndTheDirectoryGetsTheFileName) {

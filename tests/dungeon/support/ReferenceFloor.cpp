@@ -1,5 +1,6 @@
 #include "dungeon/support/ReferenceFloor.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/GameClock.h"
@@ -7,6 +8,125 @@
 #include "dungeon/MapMemory.h"
 #include "dungeon/PointPairSearch.h"
 #include "dungeon/RoomReachability.h"
+
+namespace {
+
+DOOR_DIRECTION sideOf(const CPoint& door, const CPoint& cell) {
+    if (cell.getX() == door.getX() - 1 && cell.getY() == door.getY()) return DOOR_DIRECTION_UP;
+    if (cell.getX() == door.getX() + 1 && cell.getY() == door.getY()) return DOOR_DIRECTION_DOWN;
+    if (cell.getX() == door.getX() && cell.getY() == door.getY() - 1) return DOOR_DIRECTION_LEFT;
+    if (cell.getX() == door.getX() && cell.getY() == door.getY() + 1) return DOOR_DIRECTION_RIGHT;
+    return DOOR_DIRECTION_NONE;
+}
+
+}  // namespace
+
+CPathData referenceCreateWay(CMap& map, const CPointPair& pair) {
+    CPathData result;
+    const CPoint& a = pair[0];
+    const CPoint& b = pair[1];
+    const int size = map.getMapSize();
+    int** visited = MemoryAllocation(size, 0);
+    visited[a.getX()][a.getY()] = 1;
+    std::vector<CPoint> stack;
+    CPoint current = a;
+    int restarts = 0;
+    int minRow = std::max(0, std::min(a.getX(), b.getX()) - 1);
+    int minCol = std::max(0, std::min(a.getY(), b.getY()) - 1);
+    int maxRow = std::min(size - 1, std::max(a.getX(), b.getX()) + 1);
+    int maxCol = std::min(size - 1, std::max(a.getY(), b.getY()) + 1);
+    const auto open = [&](int x, int y, bool targetAllowed) {
+        if (x < minRow || x > maxRow || y < minCol || y > maxCol || visited[x][y] != 0) {
+            return false;
+        }
+        const int value = map.getMapByPos(x, y).getValue();
+        return value == CELL_EMPTY || value == CELL_WAY ||
+               (targetAllowed && x == b.getX() && y == b.getY());
+    };
+    while (!current.isSameCell(b)) {
+        const int x = current.getX();
+        const int y = current.getY();
+        struct Move {
+            int x, y;
+            bool targetAllowed;
+        };
+        std::vector<Move> moves;
+        if (x != b.getX()) {
+            moves.push_back({x + 1, y, true});
+            moves.push_back({x - 1, y, true});
+        }
+        if (y < b.getY()) {
+            moves.push_back({x, y + 1, true});
+        }
+        moves.push_back({x, y - 1, true});
+        moves.push_back({x + 1, y, false});
+        moves.push_back({x - 1, y, false});
+        bool stepped = false;
+        for (const Move& move : moves) {
+            if (open(move.x, move.y, move.targetAllowed)) {
+                stack.push_back(current);
+                current = CPoint(move.x, move.y);
+                visited[move.x][move.y] = 1;
+                stepped = true;
+                break;
+            }
+        }
+        if (stepped) {
+            continue;
+        }
+        if (!stack.empty()) {
+            current = stack.back();
+            stack.pop_back();
+            continue;
+        }
+        if (restarts == 5) {
+            DeleteMemory(visited, size);
+            return result;
+        }
+        for (int i = 0; i < size; ++i) {
+            for (int j = 0; j < size; ++j) {
+                visited[i][j] = 0;
+            }
+        }
+        visited[a.getX()][a.getY()] = 1;
+        current = a;
+        if (minRow > 1 && minCol > 1) {
+            --minRow;
+            --minCol;
+        }
+        if (maxRow + 1 < size && maxCol + 1 < size) {
+            ++maxRow;
+            ++maxCol;
+        }
+        ++restarts;
+    }
+    result.insertPath(b);
+    result.setArriveRoomID(b.getRoomID());
+    CPoint lastAppended;
+    bool first = true;
+    while (!stack.empty()) {
+        const CPoint taken = stack.back();
+        stack.pop_back();
+        map.getMapByPos(taken.getX(), taken.getY()).setValue(CELL_WAY);
+        if (first) {
+            map.getMapByPos(b.getX(), b.getY())
+                .setDoorData(CDoorData(b.getRoomID(), a.getRoomID(), sideOf(b, taken)));
+            first = false;
+        }
+        if (taken.isSameCell(a)) {
+            map.getMapByPos(a.getX(), a.getY())
+                .setDoorData(CDoorData(a.getRoomID(), b.getRoomID(), sideOf(a, lastAppended)));
+            break;
+        }
+        result.insertPath(taken);
+        lastAppended = taken;
+    }
+    result.insertPath(a);
+    map.getMapByPos(a.getX(), a.getY()).setValue(CELL_DOOR);
+    map.getMapByPos(b.getX(), b.getY()).setValue(CELL_DOOR);
+    DeleteMemory(visited, size);
+    return result;
+}
 
 namespace {
 
@@ -48,7 +168,7 @@ void referenceConnect(CMap& map, int** adjacency, int roomR, int roomS, CPointPa
     if (isUnsetPair(best)) {
         return;
     }
-    CPathData path = map.CreateWayByPointsByPoints(best);
+    CPathData path = referenceCreateWay(map, best);
     if (path.getArriveRoomID() == -1) {
         return;
     }
@@ -75,7 +195,7 @@ void referenceCreateWayToMap(CMap& map) {
         if (isUnsetPair(best)) {
             continue;
         }
-        const CPathData path = map.CreateWayByPointsByPoints(best);
+        const CPathData path = referenceCreateWay(map, best);
         if (path.getArriveRoomID() != -1) {
             recordBoth(map, best, path);
         }
