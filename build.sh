@@ -45,8 +45,10 @@ case "${1:-}" in
     test)
         install_missing
         if [ "${CI:-}" = "true" ]; then
-            # CI: tests under AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors.
-            configure build/ci -DCMAKE_BUILD_TYPE=Debug -DMURKVALE_SANITIZE=ON -DMURKVALE_WERROR=ON -DMURKVALE_BENCH=OFF
+            # CI: tests under AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors;
+            # -O1 keeps the sanitized balance check to about a minute.
+            configure build/ci -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 -DMURKVALE_SANITIZE=ON \
+                -DMURKVALE_WERROR=ON -DMURKVALE_BENCH=OFF
             dir=build/ci
         else
             configure build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
