@@ -32,7 +32,6 @@ std::shared_ptr<VillageScene> VillageScene::create(const GameRefs& refs) {
     drawCharactorBar(layer.get(), refs.user, [](engine::Button*) {});  // the status screen comes with the village
     CMessageManager::setMessageLine(layer.get(), MESSAGE_TYPE_VILLAGE_WELCOME, "", "", "", "", CTurnAction(),
                                     refs.skillList, refs.itemList);
-    layer->onEnterHub();
     return layer;
 }
 
@@ -72,10 +71,16 @@ void VillageScene::settingBackground() {
     addChild(hour, 6, kHourLabelTag);
 }
 
+void VillageScene::onBecameRunning() { onEnterHub(); }
+
 void VillageScene::onEnterHub() {
-    if (refs_.user != nullptr) {
-        updateDB(*refs_.user, engine::Director::get().files().writableDirectory());
+    if (refs_.user == nullptr) {
+        return;
     }
+    // A failed save loses nothing: the hero in memory stays the truth and the next moment saves again.
+    updateDB(*refs_.user, engine::Director::get().files().writableDirectory());
+    redrawCharactorHP(this, refs_.user);
+    redrawCharactorMP(this, refs_.user);
 }
 
 void VillageScene::onBackKey() {

@@ -11,7 +11,8 @@ class Button;
 }
 
 // The village hub (screen tag 2). For now its background, the top bars with the welcome message,
-// the party bar and the save on entering; the menu and the services come with the village.
+// the party bar and the save each time it becomes the running screen; the menu and the services
+// come with the village.
 class VillageScene : public engine::Layer {
 public:
     static constexpr int kScreenTag = 2;
@@ -26,7 +27,9 @@ public:
                                                 CDungeonList* dungeonList, CHospitalItemList* hospitalItemList);
     static std::shared_ptr<VillageScene> create(const GameRefs& refs);
 
-    // Entering the hub saves the profile.
+    // Entering the hub (it becomes the running screen: first shown, or uncovered by a pop) saves the
+    // profile and redraws the party's HP and MP.
+    void onBecameRunning() override;
     void onEnterHub();
     void onBackKey() override;
     const char* kindName() const override { return "VillageScene"; }

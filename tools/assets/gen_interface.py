@@ -233,10 +233,10 @@ def beds(d, im):
 
 
 def services():
-    specs = [("Shop", 71, (60, 44, 30), shop_props, "humans/peasant.png", "stone", (58, 52, 44)),
+    keepers = [("Shop", 71, (60, 44, 30), shop_props, "humans/peasant.png", "stone", (58, 52, 44)),
              ("Tavern", 72, (64, 40, 24), tavern_props, "dwarves/fighter.png", "planks", (74, 50, 32)),
              ("Hospital", 73, (52, 52, 50), beds, "humans/mage-white+female.png", "stone", (70, 72, 70))]
-    for name, seed, floor, props, portrait, wall, wall_colour in specs:
+    for name, seed, floor, props, portrait, wall, wall_colour in keepers:
         save(interior(seed, floor, props, wall, wall_colour), "Interface/%s/background.png" % name)
         owner = "tavern_owner" if name == "Tavern" else "shop_owner"
         save(keeper(portrait), "Interface/%s/%s.png" % (name, owner))

@@ -147,7 +147,10 @@ def job_select(root):
     for stem, label, pic, face_x, role in CLASSES:
         face = head_crop(pic, 40, face_x)
         for selected in (False, True):
-            b = ui.button_base(242, 50, selected=selected, seed=5)
+            # The button stands at x 240 on a 480-wide screen, so its last two columns would be cut:
+            # the frame is drawn 240 wide and the file keeps its 242 x 50 size.
+            b = Image.new("RGBA", (242, 50), (0, 0, 0, 0))
+            b.alpha_composite(ui.button_base(240, 50, selected=selected, seed=5), (0, 0))
             slot = ui.frame(46, 46, P.MURK_DARK, P.INK, radius=3, grain=0)
             slot.alpha_composite(face, (3, 3))
             b.alpha_composite(slot, (3, 2))

@@ -82,8 +82,8 @@ class PixelFont(Tree):
         self.assertNotEqual(len(rows["x"]), len(rows["="]))  # the "x" must not read like "="
         for ch in bmfont.DEFAULT_CHARS:
             if ch != " ":
-                top, spec = pixelfont.GLYPHS[ch]
-                widths = {len(r) for r in spec.split(" ")}
+                top, pattern = pixelfont.GLYPHS[ch]
+                widths = {len(r) for r in pattern.split(" ")}
                 self.assertEqual(len(widths), 1, "%r has rows of different widths" % ch)
 
 

@@ -14,6 +14,7 @@
 #include "frontend/engine/Sprite.h"
 #include "frontend/engine/Together.h"
 #include "frontend/flow/FlowLayout.h"
+#include "frontend/flow/ProblemPanel.h"
 #include "frontend/flow/TutorialScene.h"
 #include "frontend/ui/CMessageManager.h"
 #include "model/CUser.h"
@@ -145,10 +146,23 @@ void JobSelectScene::selectCallback(engine::Button*) {
     }
     chosen_ = true;
     refs_.user->setJob(selected_);
-    // A failed save keeps the class in memory; the village saves again on entry.
-    updateDB(*refs_.user, engine::Director::get().files().writableDirectory());
+    const CFileResult saved = updateDB(*refs_.user, engine::Director::get().files().writableDirectory());
+    if (!saved) {
+        // The player is told; the hero keeps the class in memory and Select tries the save again.
+        problem_panel::draw(this, problem_panel::saveFailed(), saved,
+                            {{"OK", kSaveProblemOkTag, [this](engine::Button*) { saveProblemOkCallback(); }}});
+        return;
+    }
     engine::Director::get().pushScene(TutorialScene::scene(
         refs_.user, refs_.charactorList, refs_.dropItemList, refs_.expTable, refs_.itemList, refs_.monsterList,
         refs_.skillList, refs_.skillHasEffectList, refs_.statusList, refs_.roomEventList, refs_.dungeonHasMonsterList,
         refs_.dungeonList, refs_.hospitalItemList));
+}
+
+void JobSelectScene::saveProblemOkCallback() {
+    if (!problem_panel::isShown(this)) {
+        return;
+    }
+    problem_panel::disappear(this);
+    chosen_ = false;
 }

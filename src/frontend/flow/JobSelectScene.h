@@ -12,7 +12,8 @@ class Button;
 }
 
 // The class choice of a new hero: four class buttons, the message lines explaining the touched
-// class, and the select button that stores the class, saves and opens the tutorial.
+// class, and the select button that stores the class, saves and opens the tutorial. When the save
+// fails the screen says so and stays; the hero keeps the class and Select tries again.
 class JobSelectScene : public engine::Layer {
 public:
     static constexpr int kBackgroundTag = 1;
@@ -21,6 +22,8 @@ public:
     static constexpr int kSelectMenuTag = 30;  // its button kSelectTag
     static constexpr int kSelectTag = 31;
     static constexpr int kJobMenuTag = 32;  // its buttons are tagged 1..4 by class
+    // When the chosen class cannot be saved: the problem panel (problem_panel::kPanelTag) with one button.
+    static constexpr int kSaveProblemOkTag = 1;
 
     static std::shared_ptr<engine::Scene> scene(CUser* user, CCharactorList* charactorList, CDropItemList* dropItemList,
                                                 CExpTable* expTable, CItemList* itemList, CMonsterList* monsterList,
@@ -39,6 +42,7 @@ private:
     explicit JobSelectScene(const GameRefs& refs) : refs_(refs) {}
     void build();
     void drawJobMenu(bool slideIn);
+    void saveProblemOkCallback();
 
     GameRefs refs_;
     Occupation selected_ = OCCUPATION_FIGHTER;

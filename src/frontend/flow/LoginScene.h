@@ -9,6 +9,7 @@
 #include "frontend/engine/Rect.h"
 #include "frontend/engine/Scene.h"
 #include "frontend/flow/CTitleSession.h"
+#include "frontend/flow/ProblemPanel.h"
 
 namespace engine {
 class Button;
@@ -39,13 +40,14 @@ public:
     static constexpr int kNameMenuTag = 12;  // its button kStartTag
     static constexpr int kStartTag = 13;
     static constexpr int kNameErrorTag = 14;    // fill-blank or letters-or-digits picture
-    static constexpr int kProblemTag = 40;      // the load-problem panel; its menu kProblemMenuTag
-    static constexpr int kProblemMenuTag = 41;  // buttons kUseBackupTag, kProblemNewGameTag, kQuitTag, kOkTag
+    // The load-problem panel; its menu kProblemMenuTag holds kUseBackupTag, kProblemNewGameTag, kQuitTag, kOkTag.
+    static constexpr int kProblemTag = problem_panel::kPanelTag;
+    static constexpr int kProblemMenuTag = problem_panel::kMenuTag;
     static constexpr int kUseBackupTag = 1;
     static constexpr int kProblemNewGameTag = 2;
     static constexpr int kQuitTag = 3;
     static constexpr int kOkTag = 4;
-    static constexpr int kProblemTitleTag = 5;
+    static constexpr int kProblemTitleTag = problem_panel::kTitleTag;
     static constexpr int kLoadingPageTag = 220;
 
     static std::shared_ptr<engine::Scene> scene();

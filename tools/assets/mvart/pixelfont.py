@@ -118,8 +118,8 @@ def glyph(ch):
     """(white RGBA image, row offset from the line top, advance) of ch, or (None, 0, advance) for a blank."""
     if ch == " ":
         return None, 0, SPACE_ADVANCE
-    top, spec = GLYPHS[ch]
-    rows = spec.split(" ")
+    top, pattern = GLYPHS[ch]
+    rows = pattern.split(" ")
     width = max(len(r) for r in rows)
     im = Image.new("RGBA", (width, len(rows)), (255, 255, 255, 0))
     for y, row in enumerate(rows):

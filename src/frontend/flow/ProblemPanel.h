@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/CFileResult.h"
+#include "frontend/engine/Button.h"
+
+namespace engine {
+class Node;
+}
+
+// The panel a title-flow screen shows when a file could not be read or written: what happened in
+// player words, the file, line and reason for a bug report, and one button per way on. While it is
+// shown it takes every touch (the yes/no popup still goes above it).
+namespace problem_panel {
+
+constexpr int kPanelTag = 40;  // child of the screen; its menu kMenuTag holds the buttons by their tags
+constexpr int kMenuTag = 41;
+constexpr int kTitleTag = 5;
+
+struct Wording {
+    std::string title;
+    std::vector<std::string> lines;
+};
+
+struct Choice {
+    std::string text;
+    int tag;
+    engine::Button::Callback callback;
+};
+
+// The words for a profile that could not be written (a new game, the class just chosen).
+Wording saveFailed();
+
+// Replaces any panel the screen shows.
+void draw(engine::Node* screen, const Wording& wording, const CFileResult& result, const std::vector<Choice>& choices);
+void disappear(engine::Node* screen);
+bool isShown(const engine::Node* screen);
+
+}  // namespace problem_panel
