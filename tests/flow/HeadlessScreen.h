@@ -17,9 +17,9 @@ namespace flow_test {
 
 class HeadlessScreen {
 public:
-    // writable: the player's directory (default: a fresh scratch directory).
-    explicit HeadlessScreen(const std::string& writable = "")
-        : files_(MURKVALE_ASSET_ROOT, writable.empty() ? saves_.str() : writable) {
+    // writable: the player's directory (default: a fresh scratch directory); window in points.
+    explicit HeadlessScreen(const std::string& writable = "", engine::Size window = {960, 640})
+        : backend_(window), files_(MURKVALE_ASSET_ROOT, writable.empty() ? saves_.str() : writable) {
         engine::Director::Services services;
         services.renderer = backend_.renderer();
         services.windowSize = backend_.windowSize();

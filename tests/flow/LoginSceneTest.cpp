@@ -6,6 +6,7 @@
 #include "frontend/engine/Label.h"
 #include "frontend/engine/TextField.h"
 #include "frontend/flow/LoginScene.h"
+#include "frontend/ui/PopupMenu.h"
 
 namespace {
 
@@ -49,6 +50,35 @@ TEST(LoginScene, ANewGameThatCannotBeSavedSaysSoAndLetsThePlayerTryAgain) {
     EXPECT_TRUE(login->isNameInputShown());
     EXPECT_EQ(field->getString(), "An");  // the name is kept for the next try
     EXPECT_EQ(h.director().sceneStack().size(), 1u);
+}
+
+// The exit question covers the name bar: what is typed meanwhile must not land in the field under it.
+TEST(LoginScene, TheExitQuestionClosesTheKeyboardOfTheNameField) {
+    HeadlessScreen h;
+    auto login = LoginScene::create();
+    h.director().replaceScene(engine::Scene::wrap(login));
+    h.wait(1);
+    h.tapNode(login->getChildByTag(LoginScene::kMenuTag)->getChildByTag(LoginScene::kNewGameTag));
+    engine::Node* bar = login->getChildByTag(LoginScene::kNameBarTag);
+    ASSERT_NE(bar, nullptr);
+    auto* field = dynamic_cast<engine::TextField*>(bar->getChildByTag(LoginScene::kNameFieldTag));
+    ASSERT_NE(field, nullptr);
+    h.tapNode(field);
+    h.director().textInput("An");
+    ASSERT_TRUE(field->isAttached());
+
+    h.director().backKey();
+    ASSERT_TRUE(hasPopupMenu(login.get()));
+    EXPECT_FALSE(field->isAttached());
+    h.director().textInput("x");
+    EXPECT_EQ(field->getString(), "An");
+
+    h.tapNode(login->getChildByTag(popup_menu::kPopupTag)->getChildByTag(popup_menu::kMenuTag)->getChildByTag(
+        popup_menu::kNoTag));
+    EXPECT_FALSE(hasPopupMenu(login.get()));
+    h.tapNode(field);  // the player goes on typing
+    h.director().textInput("n2");
+    EXPECT_EQ(field->getString(), "Ann2");
 }
 
 }  // namespace

@@ -58,6 +58,17 @@ TEST(MessageLines, SplitAfterTheThirtiethCharacter) {
     EXPECT_EQ(labelAt(screen, 25)->getString(), std::string(60, 'd'));
 }
 
+TEST(MessageLines, AComposedTextStopsAt1023Characters) {
+    HeadlessScreen h;
+    engine::Node* screen = h.screen();
+    addMessageLines(screen);
+    const std::string longName(2000, 'x');
+    CMessageManager::setMessageLine(screen, MESSAGE_TYPE_SKILL_LIST, longName, "", "", "", CTurnAction(), nullptr,
+                                    nullptr);
+    EXPECT_EQ(labelAt(screen, 24)->getString(), "[" + std::string(29, 'x'));
+    EXPECT_EQ(labelAt(screen, 25)->getString(), std::string(1023 - 30, 'x'));
+}
+
 TEST(MessageLines, ComposedTextsAndActions) {
     HeadlessScreen h;
     engine::Node* screen = h.screen();

@@ -237,7 +237,7 @@ void LoginScene::drawLoadingPage() {
     auto page = engine::Sprite::create("Interface/Loading/loading.png");
     flow_layout::fillWindow(*page);
     flow_widgets::addLoadingIndicator(*page);
-    addChild(page, 1000, kLoadingPageTag);
+    addChild(page, kLoadingPageDepth, kLoadingPageTag);
 }
 
 void LoginScene::disappearLoadingPage() { removeChildByTag(kLoadingPageTag); }
@@ -313,6 +313,10 @@ void LoginScene::onBackKey() {
     }
     if (hasPopupMenu(this)) {
         return;
+    }
+    // The question covers the name bar: typing must not go on into the field under it.
+    if (engine::TextField* field = nameField()) {
+        field->detachKeyboard();
     }
     drawPopupMenuTwo(
         this, "really want exit this game?", "Yes", "No", [this](engine::Button* b) { exitYesCallback(b); },

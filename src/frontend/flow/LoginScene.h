@@ -49,6 +49,7 @@ public:
     static constexpr int kOkTag = 4;
     static constexpr int kProblemTitleTag = problem_panel::kTitleTag;
     static constexpr int kLoadingPageTag = 220;
+    static constexpr int kLoadingPageDepth = 65532;  // above everything else, the yes/no popup included
 
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<LoginScene> create();
