@@ -140,6 +140,9 @@ public:
     float escapeTurn(int position, float clock);
     int getLivedTarget(int position);
     bool isBreakAttacker(int index) const;
+    // The duration of a slot whose actor cannot act (0 when predicted dead, the stun pause
+    // when stunned), or a negative value when the actor acts.
+    float blockedTurnDuration(int position) const;
     int checkingRemoveMonsterCount(int position) const;
     void removeMonster();
 

@@ -96,14 +96,22 @@ int CCombat::checkingRemoveMonsterCount(int position) const {
     return count;
 }
 
-float CCombat::attackTurn(int position, float /*clock*/) {
-    CTurnAction& slot = turnList_.at(position);
-    const int actor = slot.getAttacker();
+float CCombat::blockedTurnDuration(int position) const {
+    const int actor = turnList_.at(position).getAttacker();
     if (invisHp_.getInvisHpList(position, actor) < 1) {
-        return 0.0f;
+        return 0.0f;  // predicted dead: the slot does nothing
     }
     if (isBreakAttacker(actor)) {
         return kStunned;
+    }
+    return -1.0f;
+}
+
+float CCombat::attackTurn(int position, float /*clock*/) {
+    CTurnAction& slot = turnList_.at(position);
+    const int actor = slot.getAttacker();
+    if (const float blocked = blockedTurnDuration(position); blocked >= 0.0f) {
+        return blocked;
     }
     if (!exists(slot.getTarget()) || invisHp_.getInvisHpList(position, slot.getTarget()) < 1) {
         const int target = getLivedTarget(position);
@@ -125,11 +133,8 @@ float CCombat::defenceTurn(int position, float /*clock*/) {
 float CCombat::skillTurn(int position, float /*clock*/) {
     CTurnAction& slot = turnList_.at(position);
     const int actor = slot.getAttacker();
-    if (invisHp_.getInvisHpList(position, actor) < 1) {
-        return 0.0f;
-    }
-    if (isBreakAttacker(actor)) {
-        return kStunned;
+    if (const float blocked = blockedTurnDuration(position); blocked >= 0.0f) {
+        return blocked;
     }
     const bool predictedDead =
         !exists(slot.getTarget()) || invisHp_.getInvisHpList(position, slot.getTarget()) < 1;
@@ -187,12 +192,8 @@ float CCombat::skillTurn(int position, float /*clock*/) {
 
 float CCombat::itemTurn(int position, float /*clock*/) {
     CTurnAction& slot = turnList_.at(position);
-    const int actor = slot.getAttacker();
-    if (invisHp_.getInvisHpList(position, actor) < 1) {
-        return 0.0f;
-    }
-    if (isBreakAttacker(actor)) {
-        return kStunned;
+    if (const float blocked = blockedTurnDuration(position); blocked >= 0.0f) {
+        return blocked;
     }
     const int target = slot.getTarget();
     const CItem item = items().getItemByID(slot.getItemID());
@@ -223,11 +224,8 @@ float CCombat::itemTurn(int position, float /*clock*/) {
 float CCombat::escapeTurn(int position, float /*clock*/) {
     CTurnAction& slot = turnList_.at(position);
     const int actor = slot.getAttacker();
-    if (invisHp_.getInvisHpList(position, actor) < 1) {
-        return 0.0f;
-    }
-    if (isBreakAttacker(actor)) {
-        return kStunned;
+    if (const float blocked = blockedTurnDuration(position); blocked >= 0.0f) {
+        return blocked;
     }
     int monsterLevels = 0;
     for (const CMonster& m : monsters_) {
