@@ -1,6 +1,6 @@
 #include "village/VillageScene.h"
 
-#include "data/UpdateDB.h"
+#include "frontend/flow/SaveReport.h"
 #include "frontend/engine/AssetFiles.h"
 #include "frontend/engine/Director.h"
 #include "combat/CTurnAction.h"
@@ -78,7 +78,7 @@ void VillageScene::onEnterHub() {
         return;
     }
     // A failed save loses nothing: the hero in memory stays the truth and the next moment saves again.
-    updateDB(*refs_.user, engine::Director::get().files().writableDirectory());
+    save_report::saveProfile(this, *refs_.user);
     redrawCharactorHP(this, refs_.user);
     redrawCharactorMP(this, refs_.user);
 }
@@ -91,3 +91,5 @@ void VillageScene::onBackKey() {
         this, "really want exit this game?", "Yes", "No", [](engine::Button*) { engine::Director::get().end(); },
         [this](engine::Button*) { disappearPopupMenu(this); });
 }
+
+void VillageScene::applyCharactorStatusies() {}

@@ -31,6 +31,8 @@ public:
     // profile and redraws the party's HP and MP.
     void onBecameRunning() override;
     void onEnterHub();
+    // Re-applies every member's passive statuses (after a run, when passives may have changed).
+    void applyCharactorStatusies();
     void onBackKey() override;
     const char* kindName() const override { return "VillageScene"; }
 
