@@ -35,3 +35,5 @@ void DungeonScene::returnVillage(float /*delay*/) {
 }
 
 void DungeonScene::onBackKey() {}
+
+void DungeonScene::gotoDownStairDungeonScene() {}

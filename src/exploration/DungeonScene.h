@@ -40,6 +40,15 @@ public:
     void touchInCombatResultTable();
     void drawResultTable();
     void touchInResultTable();
+    void userLevelUpEffect();
+    void charactor1LevelUpEffect();
+    void charactor2LevelUpEffect();
+    void charactor3LevelUpEffect();
+    // The loading page over everything (tag 220), shown while the next floor is built.
+    void drawLoadingPage();
+
+    // Leaves this floor for a fresh screen of the next one (removes the loading page).
+    void gotoDownStairDungeonScene();
 
     void onBackKey() override;
     const char* kindName() const override { return "DungeonScene"; }
