@@ -10,6 +10,7 @@
 #include "frontend/ui/CharactorBar.h"
 #include "frontend/ui/PopupMenu.h"
 #include "model/CUser.h"
+#include "village/StatusScene.h"
 
 std::shared_ptr<engine::Scene> VillageScene::scene(CUser* user, CCharactorList* charactorList,
                                                    CDropItemList* dropItemList, CExpTable* expTable,
@@ -29,7 +30,11 @@ std::shared_ptr<VillageScene> VillageScene::create(const GameRefs& refs) {
     layer->setTouchHandling(0, true);
     layer->setBackKeyEnabled(true);
     layer->settingBackground();
-    drawCharactorBar(layer.get(), refs.user, [](engine::Button*) {});  // the status screen comes with the village
+    drawCharactorBar(layer.get(), refs.user, [raw = layer.get(), refs](engine::Button* b) {
+        engine::Director::get().pushScene(StatusScene::scene(raw, "Interface/Village/background.png",
+                                                             b->getTag() - charactor_bar::kEntryTag, refs),
+                                          engine::Transition::fade(0.5));
+    });
     CMessageManager::setMessageLine(layer.get(), MESSAGE_TYPE_VILLAGE_WELCOME, "", "", "", "", CTurnAction(),
                                     refs.skillList, refs.itemList);
     return layer;
