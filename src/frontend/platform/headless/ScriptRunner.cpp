@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "frontend/engine/AssetFiles.h"
 #include "frontend/engine/AudioPlayer.h"
 #include "frontend/engine/Director.h"
 #include "frontend/engine/Label.h"
@@ -341,6 +342,19 @@ bool ScriptRunner::runLine(const std::string& line, std::string* why) {
     if (cmd == "dump") {
         if (!needArgs(1, "dump FILE.json")) return false;
         return writeFile(outputPath(args[0]), engine::SceneDump::stack(director_), why);
+    }
+    if (cmd == "copy-data") {
+        // A copy of a file of the player's directory as it is now (a save file after a save moment).
+        if (!needArgs(2, "copy-data FILE COPY")) return false;
+        const std::string from = director_.files().writableDirectory() + "/" + args[0];
+        std::ifstream in(from, std::ios::binary);
+        if (!in) {
+            *why = "no file " + from;
+            return false;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        return writeFile(outputPath(args[1]), text.str(), why);
     }
     if (cmd == "sounds") {
         if (!needArgs(1, "sounds FILE.txt")) return false;
