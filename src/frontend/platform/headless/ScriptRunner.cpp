@@ -343,24 +343,27 @@ bool ScriptRunner::runLine(const std::string& line, std::string* why) {
         if (!needArgs(1, "dump FILE.json")) return false;
         return writeFile(outputPath(args[0]), engine::SceneDump::stack(director_), why);
     }
-    if (cmd == "copy-data") {
-        // A copy of a file of the player's directory as it is now (a save file after a save moment).
-        if (!needArgs(2, "copy-data FILE COPY")) return false;
-        const std::string from = director_.files().writableDirectory() + "/" + args[0];
-        std::ifstream in(from, std::ios::binary);
-        if (!in) {
-            *why = "no file " + from;
-            return false;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        return writeFile(outputPath(args[1]), text.str(), why);
-    }
     if (cmd == "sounds") {
         if (!needArgs(1, "sounds FILE.txt")) return false;
         std::string text;
         for (const auto& s : director_.audio().eventLog()) text += s + "\n";
         return writeFile(outputPath(args[0]), text, why);
+    }
+    if (cmd == "saves") {
+        // The three profile files as they are now, copied to PREFIX.user.dat and so on, so a script can
+        // compare the profile after each save moment.
+        if (!needArgs(1, "saves PREFIX")) return false;
+        for (const char* name : {"user.dat", "userhascharactor.dat", "userhasitem.dat"}) {
+            std::ifstream in(director_.files().writableDirectory() + "/" + name, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            if (!in) {
+                *why = std::string("cannot read the save file ") + name;
+                return false;
+            }
+            if (!writeFile(outputPath(args[0] + "." + name), text.str(), why)) return false;
+        }
+        return true;
     }
     if (cmd == "expect-label") {
         std::size_t space = rest.find(' ');
