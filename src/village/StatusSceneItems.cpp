@@ -225,10 +225,10 @@ void StatusScene::askDropOrSell(int bagIndex, bool selling) {
         return;
     }
     // A whole stack goes at once: ask first.
-    const std::string count = std::to_string(entry->getCount());
+    const std::string stack = std::to_string(entry->getCount()) + " " + entry->getName();
     const std::string question =
-        selling ? "Sell all " + count + " for " + std::to_string(CBagActions::sellPrice(*entry)) + " gold?"
-                : "Drop all " + count + " of them?";
+        selling ? "Sell all " + stack + " for " + std::to_string(CBagActions::sellPrice(*entry)) + " gold?"
+                : "Drop all " + stack + "?";
     drawPopupMenuTwo(
         this, question, "Yes", "No",
         [this, bagIndex, selling](engine::Button*) {
