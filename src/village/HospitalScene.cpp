@@ -4,6 +4,7 @@
 
 #include "core/MessageType.h"
 #include "frontend/engine/Label.h"
+#include "frontend/engine/ScrollView.h"
 #include "frontend/ui/CMessageManager.h"
 #include "frontend/ui/CharactorBar.h"
 #include "model/CHospitalItemList.h"
@@ -144,9 +145,16 @@ void HospitalScene::itemBuyOkButtonCallback(engine::Button* sender) {
     redrawCharactorMP(this, refs_.user);
     sound_.playSFX(kHealSound);
     drawUserHadMoney();
-    // Prices change with deaths and revivals: the rows are drawn again, the served row stays selected.
+    // Prices change with deaths and revivals: the rows are drawn again where the player left them, and
+    // the served row stays selected.
+    const auto* view = dynamic_cast<engine::ScrollView*>(getChildByTag(kListTag));
+    const bool wasScrolled = view != nullptr;
+    const engine::Vec2 scrolled = wasScrolled ? view->getContentOffset() : engine::Vec2();
     clearSelection();
     drawItemList();
+    if (auto* rebuilt = dynamic_cast<engine::ScrollView*>(getChildByTag(kListTag)); rebuilt != nullptr && wasScrolled) {
+        rebuilt->setContentOffset(scrolled);
+    }
     selectRow(row);
     showMessage(MESSAGE_TYPE_HOSPITAL_DONE);
 }

@@ -51,6 +51,9 @@ inline std::string rowText(engine::Node* screen, int r, int tag) {
 inline void tapRow(HeadlessScreen& h, engine::Node* screen, int r) {
     engine::Node* row = rowNode(screen, r);
     ASSERT_NE(row, nullptr) << "row " << r;
+    // A tap outside the list's window would land on whatever lies there (the party bar).
+    ASSERT_TRUE(screen->getChildByTag(ServiceScene::kListTag)->containsWorldPoint(row->getWorldBoundingBox().center()))
+        << "row " << r << " is scrolled out of sight";
     h.tapNode(row);
 }
 
