@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MessageType.h"
 #include "frontend/engine/Button.h"
 #include "frontend/engine/Layer.h"
 #include "frontend/engine/Transition.h"

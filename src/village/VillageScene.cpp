@@ -90,6 +90,15 @@ void VillageScene::drawTopBars(engine::Node* screen) {
     screen->addChild(hour, 6, kHourLabelTag);
 }
 
+engine::Node* VillageScene::problemHolder() {
+    if (engine::Node* holder = getChildByTag(kProblemHolderTag)) {
+        return holder;
+    }
+    auto holder = engine::Node::create();
+    addChild(holder, kProblemHolderTag, kProblemHolderTag);
+    return holder.get();
+}
+
 void VillageScene::settingBackground() {
     engine::Director& director = engine::Director::get();
     auto background = engine::Sprite::create(kBackground, engine::Rect(0, 0, 480, 320));
@@ -186,8 +195,8 @@ void VillageScene::onEnterHub() {
     }
     // A failed save loses nothing: the panel says so, the hero in memory stays the truth and the next
     // entering saves again. A later save that works takes the old panel away.
-    if (save_report::saveProfile(this, *refs_.user).isOk()) {
-        problem_panel::disappear(this);
+    if (save_report::saveProfile(problemHolder(), *refs_.user).isOk()) {
+        problem_panel::disappear(problemHolder());
     }
     settingCharactor();
     redrawCharactorHP(this, refs_.user);
@@ -223,8 +232,8 @@ void VillageScene::onBackKey() {
     if (hasPopupMenu(this)) {
         return;
     }
-    if (problem_panel::isShown(this)) {
-        problem_panel::disappear(this);
+    if (problem_panel::isShown(problemHolder())) {
+        problem_panel::disappear(problemHolder());
         return;
     }
     drawPopupMenuTwo(

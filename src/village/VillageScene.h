@@ -26,6 +26,8 @@ public:
     static constexpr int kHospitalEntryTag = 42;
     static constexpr int kTavernEntryTag = 43;
     static constexpr int kDungeonEntryTag = 44;
+    // The problem panel of a failed save (tag 40 inside this holder: the menu has tag 40 on the hub).
+    static constexpr int kProblemHolderTag = 900;
     static constexpr const char* kBackground = "Interface/Village/background.png";
     static constexpr const char* kMusic = "Village/village.mp3";
 
@@ -59,6 +61,7 @@ public:
 private:
     explicit VillageScene(const GameRefs& refs) : refs_(refs) {}
     void settingBackground();
+    engine::Node* problemHolder();
     void exitYesCallback();
     void popupMenuNoCallback();
 
