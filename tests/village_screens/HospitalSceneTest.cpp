@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "flow/ServiceScreenSupport.h"
+#include "village_screens/ServiceScreenSupport.h"
 #include "frontend/engine/Layer.h"
 #include "model/ModelBuilders.h"
 #include "village/HospitalScene.h"

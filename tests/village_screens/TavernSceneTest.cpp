@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/CPlayerProfile.h"
-#include "flow/ServiceScreenSupport.h"
+#include "village_screens/ServiceScreenSupport.h"
 #include "frontend/engine/Layer.h"
 #include "model/CItemList.h"
 #include "model/ModelBuilders.h"
