@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/ModelBuilders.h"
 #include "village/CHospital.h"
@@ -39,7 +41,7 @@ CStatusList statuses() {
 
 // A level-5 hero (HP 125 of 125, MP 80 of 80) and companions of the given levels and HPs
 // (max HP 125, MP 50 of 80).
-CUser party(int gold, int heroHP, std::initializer_list<std::pair<int, int>> mates) {
+CUser party(int gold, int heroHP, const std::vector<std::pair<int, int>>& mates) {
     CUser hero = makeHero(OCCUPATION_FIGHTER, 5, Statpoint{5, 5, 5, 5});
     hero.setHP(heroHP);
     int slot = 0;
@@ -56,7 +58,7 @@ TEST(HospitalPrice, CostTimesTheLevelsOfTheWholePartyOrOfTheFallen) {
     struct Case {
         const char* what;
         int heroHP;
-        std::initializer_list<std::pair<int, int>> mates;
+        std::vector<std::pair<int, int>> mates;
         int service;
         int price;
     };
