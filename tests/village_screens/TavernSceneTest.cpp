@@ -5,6 +5,7 @@
 #include "data/CPlayerProfile.h"
 #include "village_screens/ServiceScreenSupport.h"
 #include "frontend/engine/Layer.h"
+#include "frontend/flow/ProblemPanel.h"
 #include "model/CItemList.h"
 #include "model/ModelBuilders.h"
 #include "village/TavernScene.h"
@@ -22,7 +23,7 @@ struct Tavern {
     std::shared_ptr<engine::Scene> scene;
     TavernScene* tavern = nullptr;
 
-    explicit Tavern(int gold) {
+    explicit Tavern(int gold, const std::string& writable = "") : h(writable) {
         hero.getUserInventory().setGold(gold);
         scene = TavernScene::scene(h.screen(), flow_test::refsOf(hero, db));
         h.director().pushScene(scene);
@@ -154,6 +155,25 @@ TEST(TavernScene, TheModeButtonWaitsForTheOpenQuestion) {
     t.h.director().step();
     EXPECT_FALSE(t.tavern->isConfirming()) << "the back key closes the question first";
     EXPECT_EQ(t.h.director().getRunningScene(), t.scene.get());
+}
+
+// A hire whose save fails (the save folder cannot be made): the panel says so on the tavern, the hire
+// stays in memory whole (the companion and the payment), and touches under the panel reach nothing.
+TEST(TavernScene, AHireWhoseSaveFailsIsShownAndKeptInMemory) {
+    flow_test::ScratchDir scratch;
+    const std::string blocker = scratch.file("blocker");
+    flow_test::writeFile(blocker, "a file, not a folder");
+    Tavern t(1000, blocker + "/murkvale");
+    t.confirm(0);
+    ASSERT_TRUE(problem_panel::isShown(t.tavern)) << "the failed save is shown";
+    EXPECT_EQ(t.hero.getUserHasCharactorCount(), 1);
+    EXPECT_EQ(t.hero.getUserInventory().getGold(), 600);
+    flow_test::tapRow(t.h, t.tavern, 1);
+    EXPECT_EQ(t.tavern->getSelection(), 0) << "the list under the panel takes no touch";
+    t.h.director().backKey();
+    t.h.director().step();
+    EXPECT_FALSE(problem_panel::isShown(t.tavern));
+    EXPECT_EQ(t.h.director().getRunningScene(), t.scene.get()) << "back closed the panel, not the tavern";
 }
 
 TEST(TavernScene, Pictures) {
