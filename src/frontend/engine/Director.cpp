@@ -218,6 +218,10 @@ void Director::enterBackground() {
     background_ = true;
     touches_.cancelled();
     if (audio_) audio_->pauseMusic();
+    if (backgroundHook) {
+        auto hook = backgroundHook;  // the hook may replace itself
+        hook();
+    }
 }
 
 void Director::enterForeground() {

@@ -74,6 +74,10 @@ public:
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return background_; }
+    // Called each time the game goes to the background, after the music paused: a phone may end the
+    // program there without warning, so whoever holds unsaved progress saves it (the start screen sets
+    // it once a hero is in play). Empty by default.
+    std::function<void()> backgroundHook;
 
     // Input in window points (origin bottom left).
     void touchBegan(Vec2 p);

@@ -312,6 +312,20 @@ bool ScriptRunner::runLine(const std::string& line, std::string* why) {
         }
         return true;
     }
+    if (cmd == "expect-volume") {
+        float want = 0;
+        if (args.size() != 2 || (args[0] != "music" && args[0] != "effects") || !parseFloat(args[1], want)) {
+            *why = "usage: expect-volume music|effects PERCENT";
+            return false;
+        }
+        const engine::AudioPlayer& audio = director_.audio();
+        const int volume = args[0] == "music" ? audio.musicVolume() : audio.effectVolume();
+        if (static_cast<float>(volume) != want) {
+            *why = "the " + args[0] + " volume is " + std::to_string(volume) + ", expected " + args[1];
+            return false;
+        }
+        return true;
+    }
     if (cmd == "wait") {
         if (!needArgs(1, "wait SECONDS") || !numbers(n)) return false;
         if (n[0] < 0) {

@@ -67,6 +67,8 @@ MixerAudioPlayer::MixerAudioPlayer(engine::AssetFiles& files) : files_(files) {
         std::cerr << "murkvale: no sound device (" << why << "); playing silently\n";
     }
     if (open_) Mix_AllocateChannels(16);
+    doSetMusicVolume(musicVolume());
+    doSetEffectVolume(effectVolume());
 }
 
 MixerAudioPlayer::~MixerAudioPlayer() { shutdown(); }
@@ -110,7 +112,18 @@ Mix_Chunk* MixerAudioPlayer::chunk(const std::string& path) {
 void MixerAudioPlayer::doPreloadMusic(const std::string& path) { music(path); }
 
 void MixerAudioPlayer::doPlayMusic(const std::string& path, bool loop) {
-    if (Mix_Music* m = music(path)) Mix_PlayMusic(m, loop ? -1 : 1);
+    if (Mix_Music* m = music(path)) {
+        Mix_PlayMusic(m, loop ? -1 : 1);
+        doSetMusicVolume(musicVolume());  // some SDL_mixer versions reset it when a track starts
+    }
+}
+
+void MixerAudioPlayer::doSetMusicVolume(int percent) {
+    if (open_) Mix_VolumeMusic(percent * MIX_MAX_VOLUME / 100);
+}
+
+void MixerAudioPlayer::doSetEffectVolume(int percent) {
+    if (open_) Mix_Volume(-1, percent * MIX_MAX_VOLUME / 100);  // every channel
 }
 
 void MixerAudioPlayer::doStopMusic() {
