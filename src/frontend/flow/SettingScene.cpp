@@ -26,7 +26,9 @@ constexpr float kNormalX = 284;
 constexpr float kFastX = 360;
 constexpr float kNoticeY = 114;
 constexpr float kDetailY = 102;
-constexpr float kBackY = 78;
+constexpr float kBackY = 70;
+constexpr float kDetailLineStep = 11;
+constexpr std::size_t kMaxDetailLines = 2;
 constexpr float kNoticeWidth = 330;  // inside the panel's face
 constexpr std::size_t kDetailLength = 64;
 
@@ -134,16 +136,23 @@ void SettingScene::showNotice(const std::string& line, const CFileResult& result
     flow_widgets::fitWidth(*notice, kNoticeWidth);
     panel->addChild(notice, 1, kNoticeTag);
     std::vector<std::string> detail = flow_widgets::wrapText("Details: " + result.describe(), kDetailLength);
-    auto detailLabel = label(detail.empty() ? std::string(" ") : detail.front(), "Font/10px.fnt", 240, kDetailY);
-    detailLabel->setColor({190, 190, 170});
-    flow_widgets::fitWidth(*detailLabel, kNoticeWidth);
-    panel->addChild(detailLabel, 1, kNoticeDetailTag);
+    detail.resize(std::min(detail.size(), kMaxDetailLines));
+    float y = kDetailY;
+    for (std::size_t i = 0; i < detail.size(); ++i) {
+        auto detailLabel = label(detail[i], "Font/10px.fnt", 240, y);
+        detailLabel->setColor({190, 190, 170});
+        flow_widgets::fitWidth(*detailLabel, kNoticeWidth);
+        panel->addChild(detailLabel, 1, kNoticeDetailTag + static_cast<int>(i));
+        y -= kDetailLineStep;
+    }
 }
 
 void SettingScene::clearNotice() {
     engine::Node* panel = getChildByTag(kPanelTag);
     panel->removeChildByTag(kNoticeTag);
-    panel->removeChildByTag(kNoticeDetailTag);
+    for (std::size_t i = 0; i < kMaxDetailLines; ++i) {
+        panel->removeChildByTag(kNoticeDetailTag + static_cast<int>(i));
+    }
 }
 
 void SettingScene::change(const CGameSettings& settings) {

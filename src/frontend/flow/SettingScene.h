@@ -36,7 +36,7 @@ public:
     static constexpr int kMusicValueTag = 21;
     static constexpr int kEffectValueTag = 22;
     static constexpr int kNoticeTag = 30;  // a file that could not be read or written
-    static constexpr int kNoticeDetailTag = 31;
+    static constexpr int kNoticeDetailTag = 31;  // and 32: the file, line and reason over two lines
     static constexpr const char* kTitleBackground = "Interface/StartMenu/title_background.png";
     // The sound played when the effect volume changes, so the player hears the new loudness.
     static constexpr const char* kEffectSample = "Village/menu_touch.wav";
