@@ -7,6 +7,7 @@
 #include "frontend/engine/Scene.h"
 #include "frontend/flow/GameRefs.h"
 #include "model/CDungeon.h"
+#include "exploration/CResultTableState.h"
 
 // One dungeon floor (screen tag 7): the generated floor as a scrolling map, walking room to room,
 // room events, exits, the boss on the last floor, the result tables and the minimap.
@@ -71,4 +72,13 @@ protected:
     bool bossDefeated_ = false;
     int screenState_ = 0;    // input mode 0..6
     bool resultTaken_ = false;
+
+    // ---- Result tables (DungeonSceneResult.cpp) ----
+    // Events still waiting in the rooms: the sum over rooms of (event list length - 1).
+    int countRemainingRoomEvents() const;
+    // The floor table's numbers from the state now (also the clear rate a cleared dungeon records).
+    float currentClearRate() const;
+    void raiseShownLevel(int member);
+    void drawMemberLines(engine::Node* content, bool combat, int experience);
+    CResultTableState resultTable_;
 };
