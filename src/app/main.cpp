@@ -15,6 +15,10 @@
 #include "frontend/flow/IntroScene.h"
 #define MURKVALE_HAS_TITLE 1
 #endif
+#if !defined(MURKVALE_NO_TITLE) && __has_include("exploration/DungeonScene.h")
+#include "exploration/DungeonScene.h"
+#define MURKVALE_HAS_DUNGEON 1
+#endif
 
 namespace {
 // The assets beside the program when installed, else those of the build tree.
@@ -46,8 +50,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool demo = options.demo;
+    int startDungeon = options.startDungeon;
     Application app(options);
-    return app.run([demo]() -> std::shared_ptr<engine::Scene> {
+    return app.run([demo, startDungeon]() -> std::shared_ptr<engine::Scene> {
+#ifdef MURKVALE_HAS_DUNGEON
+        if (!demo && startDungeon >= 0) return DungeonScene::startRunScene(startDungeon);
+#endif
+        (void)startDungeon;
 #ifdef MURKVALE_HAS_TITLE
         if (!demo) return IntroScene::scene();
 #endif

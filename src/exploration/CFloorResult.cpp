@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "exploration/CFloorRates.h"
 #include "model/ModelMath.h"
 
 namespace {
@@ -45,9 +46,8 @@ float CFloorResult::getDiscoveryRate(int visitedRooms, int roomCount) {
 }
 
 float CFloorResult::getClearRate(int eventCount, int escapeCount, int remainingEvents) {
-    if (eventCount == 0) return 100.0f;
-    const long long cleared = static_cast<long long>(eventCount) - escapeCount - remainingEvents;
-    return static_cast<float>(cleared) / static_cast<float>(eventCount) * 100.0f;
+    // One rule for the table, the minimap and the cleared-dungeon record.
+    return CFloorRates::clear(eventCount, escapeCount, remainingEvents);
 }
 
 int CFloorResult::getRankNumber(float clear, float discovery) {

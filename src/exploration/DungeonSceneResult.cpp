@@ -4,6 +4,7 @@
 #include <string>
 
 #include "exploration/CExpGain.h"
+#include "exploration/CFloorRates.h"
 #include "exploration/CFloorResult.h"
 #include "exploration/DungeonScene.h"
 #include "exploration/ResultTableTags.h"
@@ -17,7 +18,6 @@
 #include "frontend/ui/Effects.h"
 #include "model/CExpTable.h"
 #include "model/CUser.h"
-#include "model/ModelMath.h"
 #include "village/VillageScene.h"
 
 using namespace engine;
@@ -86,12 +86,6 @@ void addTitle(Node* content, const std::string& image, const std::string& text) 
 
 }  // namespace
 
-int DungeonScene::countRemainingRoomEvents() const { return 0; }
-
-float DungeonScene::currentClearRate() const {
-    return CFloorResult::getClearRate(eventCount_, escapeCount_, countRemainingRoomEvents());
-}
-
 void DungeonScene::drawMemberLines(Node* content, bool combat, int experience) {
     if (!refs_.user || !refs_.expTable) return;
     CUser& user = *refs_.user;
@@ -138,14 +132,9 @@ void DungeonScene::drawMemberLines(Node* content, bool combat, int experience) {
     }
 }
 
-void DungeonScene::drawCombatResultTable(int /*turns*/, int monsters, int experience, int gold) {
+void DungeonScene::drawCombatResultTable(int /*turns*/, int /*monsters*/, int experience, int gold) {
+    // The fight's gold and kills are already credited (increaseCombatInfoForResultTable).
     screenState_ = 3;
-    if (!refs_.user) return;
-    CUser& user = *refs_.user;
-    CInventory& bag = user.getUserInventory();
-    bag.setGold(saturatingAdd(bag.getGold(), gold));
-    killCount_ = saturatingAdd(killCount_, monsters);
-
     removeChildByTag(kCombatResultTableTag);
     Node* content = nullptr;
     auto table = makeTable(dungeon_.getType(), content);
@@ -174,7 +163,7 @@ void DungeonScene::drawResultTable() {
     in.visitedRooms = CFloorResult::countVisitedRooms(roomMarks_);
     in.eventCount = eventCount_;
     in.escapeCount = escapeCount_;
-    in.remainingEvents = countRemainingRoomEvents();
+    in.remainingEvents = CFloorRates::remainingEvents(map_);
     in.hour = hour_;
     in.killCount = killCount_;
     const CFloorResult result(in);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "data/CDatabaseLoader.h"
+#include "data/CGameDatabase.h"
 #include "exploration/DungeonScene.h"
 #include "exploration/ResultTableTags.h"
 #include "flow/HeadlessScreen.h"
@@ -15,6 +17,7 @@
 #include "model/CExpTable.h"
 #include "model/CUser.h"
 #include "model/ModelBuilders.h"
+#include "dungeon/CRoom.h"
 #include "village/VillageScene.h"
 
 namespace {
@@ -32,6 +35,13 @@ struct FloorState : DungeonScene {
     static bool& bossDefeated(DungeonScene& s) { return s.*(&FloorState::bossDefeated_); }
     static bool& resultTaken(DungeonScene& s) { return s.*(&FloorState::resultTaken_); }
     static std::array<int, kRoomCount>& marks(DungeonScene& s) { return s.*(&FloorState::roomMarks_); }
+    // Every room's events resolved: only the default entry stays in each list.
+    static void resolveAllEvents(DungeonScene& s) {
+        for (CRoom& room : s.getMap().getRoomList()) {
+            CRoomEventList& events = room.getEventList();
+            while (events.size() > 1) events.erase(events.begin() + 1);
+        }
+    }
 };
 
 // Entry L = 100 x (L - 1): level 2 takes 100, level 3 200, level 4 300, ...
@@ -56,9 +66,13 @@ protected:
         hero_.setUserHasCharactor(fallen, 0);
         hero_.setUserHasCharactor(top, 1);
         hero_.setUserHasCharactorCount(2);
+        CDatabaseLoader loader(db_, CDatabaseLoader::directorySource(MURKVALE_ASSET_ROOT));
+        ASSERT_TRUE(loader.loadDatabase().isOk());
         table_ = steadyTable();
-        refs_.user = &hero_;
-        refs_.expTable = &table_;
+        refs_ = GameRefs{&hero_,          &db_.charactorList, &db_.dropItemList,       &table_,
+                         &db_.itemList,   &db_.monsterList,   &db_.skillList,          &db_.skillHasEffectList,
+                         &db_.statusList, &db_.roomEventList, &db_.dungeonHasMonsterList, &db_.dungeonList,
+                         &db_.hospitalItemList};
     }
 
     // Floor `floor` of a two-floor dungeon, pushed over the hub and a screen standing for the selection.
@@ -67,6 +81,7 @@ protected:
         h_.director().pushScene(engine::Scene::wrap(hub_));
         h_.director().pushScene(engine::Scene::wrap(engine::Layer::create()));
         floor_ = DungeonScene::create(hub_.get(), CDungeon(1, "Damp Cave", 1, depth, "", -1), floor, refs_);
+        EXPECT_NE(floor_, nullptr);
         h_.director().pushScene(engine::Scene::wrap(floor_));
         h_.director().step();
         return *floor_;
@@ -99,6 +114,7 @@ protected:
 
     HeadlessScreen h_;
     CUser hero_;
+    CGameDatabase db_;
     CExpTable table_;
     GameRefs refs_;
     std::shared_ptr<VillageScene> hub_;
@@ -180,6 +196,8 @@ TEST_F(ResultTable, FloorTableRatesTheFloorAndEveryMemberTakesTheScore) {
     DungeonScene& floor = enterFloor(1);
     auto& marks = FloorState::marks(floor);
     for (int room = 0; room < 27; ++room) marks[static_cast<std::size_t>(room)] = 0;
+    for (int room = 27; room < 60; ++room) marks[static_cast<std::size_t>(room)] = -1;
+    FloorState::resolveAllEvents(floor);
     FloorState::events(floor) = 20;
     FloorState::escapes(floor) = 1;
     FloorState::hour(floor) = 40;
@@ -240,6 +258,15 @@ TEST_F(ResultTable, LeavingForTheNextFloorSavesOnceAndShowsTheLoadingPage) {
     EXPECT_EQ(page->getZOrder(), 65532);
     EXPECT_EQ(static_cast<engine::Sprite*>(page)->getImagePath(), "Interface/Loading/loading.png");
     EXPECT_EQ(page->getChildren().size(), 3u);  // the three pulsing loading sprites
+
+    h_.wait(1.7);
+    EXPECT_EQ(h_.director().getRunningScene()->screen(), floor_.get());
+    h_.wait(0.2);
+    auto* next = dynamic_cast<DungeonScene*>(h_.director().getRunningScene()->screen());
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, floor_.get());
+    EXPECT_EQ(next->getFloorNumber(), 2);
+    EXPECT_EQ(h_.director().sceneStack().size(), 4u);  // the same stack depth: replaced, not stacked
 }
 
 TEST_F(ResultTable, LeavingAfterTheLastFloorGoesBackToTheHub) {
@@ -256,7 +283,9 @@ TEST_F(ResultTable, LeavingAfterTheLastFloorGoesBackToTheHub) {
 TEST_F(ResultTable, ShortLivedFloorGainsNothingAndLeavesTheGaugesStill) {
     DungeonScene& floor = enterFloor(1);
     auto& marks = FloorState::marks(floor);
+    marks.fill(-1);
     for (int room = 0; room < 6; ++room) marks[static_cast<std::size_t>(room)] = 0;
+    FloorState::resolveAllEvents(floor);
     FloorState::events(floor) = 10;
     FloorState::hour(floor) = 5;  // 5 x 1 x 10 / 100 = 0
     floor.drawResultTable();
@@ -303,7 +332,9 @@ TEST_P(ResultTablePictures, CombatTableMidGaugeAndFloorTableWithTheStamp) {
     floor.touchInCombatResultTable();
 
     auto& marks = FloorState::marks(floor);
+    marks.fill(-1);
     for (int room = 0; room < 48; ++room) marks[static_cast<std::size_t>(room)] = 0;
+    FloorState::resolveAllEvents(floor);
     FloorState::events(floor) = 38;
     FloorState::escapes(floor) = 2;
     FloorState::hour(floor) = 63;
