@@ -14,4 +14,39 @@ if(MURKVALE_FRONTEND)
     endif()
     gtest_discover_tests(test_exploration_screens DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "exploration;screens")
   endif()
+
+  # Whole runs: tests/results/scripts/results_*.txt, each from a fresh data directory seeded from
+  # tests/results/saves/<script>/ and checked against tests/results/expect/<script>/ (the save files at
+  # the end and the copies its "saves" steps made after each save moment).
+  file(GLOB mv_result_scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/results/scripts/results_*.txt)
+  foreach(script ${mv_result_scripts})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME results.${name}
+      COMMAND ${CMAKE_COMMAND}
+              -DPROGRAM=$<TARGET_FILE:murkvale>
+              -DSCRIPT=${script}
+              -DNAME=${name}
+              -DOUT=${CMAKE_BINARY_DIR}/results-out/${name}
+              -DASSETS=${MURKVALE_ASSET_ROOT}
+              -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+              -DSUITE=tests/results
+              -P ${CMAKE_SOURCE_DIR}/tests/flow/run_flow_script.cmake
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(results.${name} PROPERTIES LABELS "exploration;script")
+  endforeach()
+endif()
+
+# murkvale-route --seed-time T --to ROOM: the door taps that walk a floor, for writing play scripts.
+if(EXISTS ${CMAKE_SOURCE_DIR}/tools/route/main.cpp)
+  add_executable(murkvale-route ${CMAKE_SOURCE_DIR}/tools/route/main.cpp)
+  target_link_libraries(murkvale-route PRIVATE mv_exploration mv_data mv_dungeon)
+  set(mv_route_assets ${MURKVALE_ASSET_ROOT})
+  if(NOT mv_route_assets)
+    set(mv_route_assets ${CMAKE_BINARY_DIR}/assets)
+  endif()
+  target_compile_definitions(murkvale-route PRIVATE MURKVALE_ASSET_ROOT="${mv_route_assets}")
+  set_target_properties(murkvale-route PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  if(TARGET murkvale_assets)
+    add_dependencies(murkvale-route murkvale_assets)
+  endif()
 endif()
