@@ -49,7 +49,9 @@ public:
     static constexpr int kFirstSkillButtonTag = 63;  // 63..67
     static constexpr int kSkillPageButtonTag = 68;   // only when a member knows more than five
     static constexpr int kSkillPageLabelTag = 69;
+    static constexpr int kSkillNameTag = 70;         // the name inside each skill button
     static constexpr int kFirstItemButtonTag = 92;   // 92 + n for the n-th usable item
+    static constexpr int kItemMenuTag = 91;          // the menu of the item cells, inside the list
     static constexpr int kItemListTag = 151;
     static constexpr int kSkillButtons = 5;
     static constexpr int kItemCells = 30;

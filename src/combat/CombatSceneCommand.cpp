@@ -199,7 +199,7 @@ void CombatScene::drawSkillListMenu(float delay) {
             label->setPosition(kSkillWidth / 2, 1);
             const float fit = (kSkillWidth - 16) / std::max(1.0f, label->getContentSize().width);
             label->setScale(std::min(1.0f, fit) * 0.8f);
-            button->addChild(label, 1);
+            button->addChild(label, 1, kSkillNameTag);
         }
         menu->addChild(button, 0, kFirstSkillButtonTag + k);
     }
@@ -328,7 +328,7 @@ void CombatScene::drawItemList() {
         }
         menu->addChild(button, 0, kFirstItemButtonTag + n);
     }
-    panel->addChild(menu, 2);
+    panel->addChild(menu, 2, kItemMenuTag);
     panel->setPosition(358 * d.scaleX() / 2, win.height / 2);
     panel->setOpacity(0);
     panel->runAction(engine::together(engine::moveTo(kSlide, {win.width / 2, win.height / 2}), engine::fadeIn(kSlide)));
