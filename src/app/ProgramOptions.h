@@ -15,6 +15,7 @@ struct ProgramOptions {
     std::string script;
     std::string dataDir;
     std::string assets;
+    std::string startCombat;  // "DUNGEON_ID", "DUNGEON_ID,COUNT" or "DUNGEON_ID,boss": straight into a fight
     std::optional<std::int64_t> seedTime;
     int width = 960;
     int height = 640;

@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "app/DemoScene.h"
 #include "app/ProgramOptions.h"
+#include "combat/CombatScene.h"
 #include "frontend/engine/Scene.h"
 
 #if !defined(MURKVALE_NO_TITLE) && __has_include("frontend/flow/IntroScene.h")
@@ -51,8 +52,15 @@ int main(int argc, char** argv) {
     }
     bool demo = options.demo;
     int startDungeon = options.startDungeon;
+    const std::string fight = options.startCombat;
+    if (!fight.empty() && !CombatScene::isFightRequest(fight)) {
+        std::cerr << "murkvale: --start-combat needs DUNGEON_ID, DUNGEON_ID,COUNT or DUNGEON_ID,boss, not \"" << fight
+                  << "\"\n";
+        return 2;
+    }
     Application app(options);
-    return app.run([demo, startDungeon]() -> std::shared_ptr<engine::Scene> {
+    return app.run([demo, startDungeon, fight]() -> std::shared_ptr<engine::Scene> {
+        if (!fight.empty()) return CombatScene::rehearsalScene(fight);
 #ifdef MURKVALE_HAS_DUNGEON
         if (!demo && startDungeon >= 0) return DungeonScene::startRunScene(startDungeon);
 #endif
