@@ -2,13 +2,15 @@
 //
 //   murkvale-route --seed-time T --to ROOM[,ROOM...] [--dungeon ID] [--from ROOM] [--enter KINDS]
 //                  [--assets DIR]
+//   murkvale-route --seed-time T --neighbours ROOM [--dungeon ID]
 //
 // Builds the floor the floor screen builds at clock T (as murkvale-floor does), finds the shortest walk
 // from room to room through doors that can be tapped on a 960 x 640 window while the current room is
 // centred, and prints it as script lines: a comment per hop, "tap X Y" on the door (480 x 320 layout
 // space) and a "wait" long enough for the walk and the centring. Rooms with events are only passed
 // through when their kind is listed in --enter (monsters, trap, item); the target rooms may hold
-// anything. When a target is the last room, the tap on its exit follows.
+// anything. When a target is the last room, the tap on its exit follows. --neighbours lists the rooms
+// one tappable door away from ROOM with their events.
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -39,6 +41,7 @@ struct Options {
     int from = 0;
     std::vector<int> targets;
     std::string enter;
+    bool neighbours = false;
     std::string assets = MURKVALE_ASSET_ROOT;
 };
 
@@ -65,9 +68,10 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--to") o.targets = numbers(v);
         else if (a == "--enter") o.enter = v;
         else if (a == "--assets") o.assets = v;
+        else if (a == "--neighbours") { o.neighbours = true; o.from = std::atoi(v.c_str()); }
         else return false;
     }
-    return o.seedTime >= 0 && !o.targets.empty();
+    return o.seedTime >= 0 && (!o.targets.empty() || o.neighbours);
 }
 
 std::string kindOf(const CRoom& room) {
@@ -141,7 +145,8 @@ int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
         std::cerr << "usage: murkvale-route --seed-time T --to ROOM[,ROOM...] [--dungeon ID] [--from ROOM]\n"
-                     "                      [--enter monsters,trap,item] [--assets DIR]\n";
+                     "                      [--enter monsters,trap,item] [--assets DIR]\n"
+                     "       murkvale-route --seed-time T --neighbours ROOM [--dungeon ID] [--assets DIR]\n";
         return 2;
     }
     CGameDatabase db;
@@ -160,6 +165,15 @@ int main(int argc, char** argv) {
     map.CreateEntrance();
     map.CreateRoomEvent(db.roomEventList, dungeon.getDropItemList());
 
+    if (o.neighbours) {
+        for (const auto& [next, hop] : hopsFrom(map, o.from)) {
+            const CRoom& room = map.getRoomList()[static_cast<std::size_t>(next)];
+            std::string what = kindOf(room);
+            if (!what.empty()) what += " " + room.getEventList()[1].getName();
+            std::printf("room %d: tap %.0f %.0f %s\n", next, hop.x, hop.y, what.c_str());
+        }
+        return 0;
+    }
     int at = o.from;
     for (int target : o.targets) {
         const std::vector<Hop> hops = route(map, at, target, o.enter);
