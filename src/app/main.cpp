@@ -16,6 +16,10 @@
 #include "frontend/flow/IntroScene.h"
 #define MURKVALE_HAS_TITLE 1
 #endif
+#if !defined(MURKVALE_NO_TITLE) && __has_include("exploration/DungeonScene.h")
+#include "exploration/DungeonScene.h"
+#define MURKVALE_HAS_DUNGEON 1
+#endif
 
 namespace {
 // The assets beside the program when installed, else those of the build tree.
@@ -47,6 +51,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool demo = options.demo;
+    int startDungeon = options.startDungeon;
     const std::string fight = options.startCombat;
     if (!fight.empty() && !CombatScene::isFightRequest(fight)) {
         std::cerr << "murkvale: --start-combat needs DUNGEON_ID, DUNGEON_ID,COUNT or DUNGEON_ID,boss, not \"" << fight
@@ -54,8 +59,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     Application app(options);
-    return app.run([demo, fight]() -> std::shared_ptr<engine::Scene> {
+    return app.run([demo, startDungeon, fight]() -> std::shared_ptr<engine::Scene> {
         if (!fight.empty()) return CombatScene::rehearsalScene(fight);
+#ifdef MURKVALE_HAS_DUNGEON
+        if (!demo && startDungeon >= 0) return DungeonScene::startRunScene(startDungeon);
+#endif
+        (void)startDungeon;
 #ifdef MURKVALE_HAS_TITLE
         if (!demo) return IntroScene::scene();
 #endif
