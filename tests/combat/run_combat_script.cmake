@@ -64,7 +64,14 @@ endif()
 
 if(SHOTS)
   file(GLOB shots ${OUT}/*.png)
-  if(shots)
-    file(COPY ${shots} DESTINATION ${SHOTS})
-  endif()
+  # Kept small for the docs: 256 colours are plenty for the pixel-art screens.
+  foreach(shot ${shots})
+    get_filename_component(shot_name ${shot} NAME)
+    execute_process(COMMAND /usr/bin/python3 -c
+      "import sys; from PIL import Image; Image.open(sys.argv[1]).convert('RGB').quantize(256).save(sys.argv[2], optimize=True)"
+      ${shot} ${SHOTS}/${shot_name} RESULT_VARIABLE quantized)
+    if(NOT quantized EQUAL 0)
+      file(COPY ${shot} DESTINATION ${SHOTS})
+    endif()
+  endforeach()
 endif()

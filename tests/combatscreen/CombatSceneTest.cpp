@@ -12,6 +12,8 @@
 #include "frontend/ui/CMessageManager.h"
 #include "frontend/ui/ItemDescription.h"
 #include "frontend/ui/PopupMenu.h"
+#include "dungeon/CMap.h"
+#include "dungeon/CRoomEventList.h"
 
 namespace {
 
@@ -188,6 +190,100 @@ TEST(CombatScene, APotionOwnedOnceIsReservedForTheFirstMemberWhoChoseIt) {
             EXPECT_EQ(c.node({item_description::kPanelTag}), nullptr);
             EXPECT_EQ(c.node({CombatScene::kItemListTag}), nullptr);
         }
+    }
+}
+
+// From a real floor: the room behind the entrance room's first door holds monsters; walking in
+// pushes this screen, the party wins through the screen's buttons, and the floor receives the
+// hand-over: the monsters are counted as killed and the encounter's gold is credited.
+TEST(CombatScene, AFightEnteredFromTheFloorHandsItsVictoryBack) {
+    CombatScreen c;
+    ASSERT_TRUE(c.loaded());
+    auto floorScene = DungeonScene::scene(nullptr, c.db().dungeonList.getDungeonByID(1), 1, c.refs());
+    ASSERT_NE(floorScene, nullptr);
+    auto* floor = dynamic_cast<DungeonScene*>(floorScene->screen());
+    c.director().pushScene(engine::Scene::wrap(engine::Layer::create()));
+    c.director().pushScene(floorScene);
+    c.director().step();
+    const CMap& map = floor->getMap();
+    CPoint door;
+    int next = -1;
+    for (const CPoint& wall : map.getRoomList()[0].getPoints()) {
+        const CMapData& cell = map.getMapByPos(wall.getX(), wall.getY());
+        if (cell.getValue() == CELL_DOOR) {
+            door = wall;
+            next = cell.getDoorData().getID2();
+            break;
+        }
+    }
+    ASSERT_GE(next, 0);
+    CRoom& room = floor->getMap().getRoomList()[static_cast<std::size_t>(next)];
+    room.getEventList() = CRoomEventList();
+    for (const CRoomEvent& event : c.db().roomEventList) {
+        if (event.getType() == ROOM_EVENT_MONSTER) {
+            room.getEventList().insertRoomEvent(event);
+            break;
+        }
+    }
+    const int goldBefore = c.hero().getUserInventory().getGold();
+    engine::Node* mapNode = floor->getChildByTag(DungeonScene::kMapTag);
+    const float s = c.director().screenScale();
+    const engine::Vec2 at{mapNode->getPosition().x + (static_cast<float>(door.getY()) + 0.5f) * 32 * s,
+                          mapNode->getPosition().y + (75 - static_cast<float>(door.getX()) - 0.5f) * 32 * s};
+    c.director().touchBegan(at);
+    c.director().touchEnded(at);
+    CombatScene* combat = nullptr;
+    for (int frame = 0; frame < 60 * 20 && combat == nullptr; ++frame) {
+        c.director().step();
+        combat = dynamic_cast<CombatScene*>(c.director().getRunningScene()->screen());
+    }
+    ASSERT_NE(combat, nullptr) << "walking into the monster room starts the fight";
+    c.headless().wait(1.0);  // the 0.5 s fade in: touches wait for it
+    const int monsters = combat->combat().monsterCount();
+    const int gold = combat->combat().getVictoryReport().totalGold;
+    EXPECT_EQ(combat->kindName(), std::string("CombatScene"));
+    for (int frame = 0; frame < 60 * 300 && c.director().getRunningScene()->screen() == combat; ++frame) {
+        if (combat->inputState() == State::Command) {
+            engine::Node* menu = combat->getChildByTag(CombatScene::kCommandMenuTag);
+            ASSERT_NE(menu, nullptr);
+            c.headless().tapNode(menu->getChildByTag(CombatScene::kAttackTag));
+            engine::Node* bar = combat->getChildByTag(CombatScene::kNameBarTag);
+            ASSERT_NE(bar, nullptr);
+            c.headless().tapNode(bar->getChildByTag(CombatScene::kNameBarTag));
+            continue;
+        }
+        c.director().step();
+    }
+    ASSERT_EQ(c.director().getRunningScene()->screen(), floor);
+    EXPECT_EQ(floor->getKillCount(), monsters);
+    EXPECT_EQ(c.hero().getUserInventory().getGold(), goldBefore + gold);
+    EXPECT_EQ(floor->getEscapeCount(), 0);
+}
+
+// Running away: refused against a boss (the menu stays), and from ordinary monsters the first
+// escape that succeeds ends the fight in the middle of the turn; the floor counts the escape.
+TEST(CombatScene, EscapeIsRefusedByABossAndCountedByTheFloorWhenItWorks) {
+    for (bool boss : {true, false}) {
+        CombatScreen c;
+        ASSERT_TRUE(c.loaded());
+        const CDungeonHasMonsterList links = c.db().dungeonHasMonsterList.getDungeonHasMonsterByDungeonID(1);
+        CMonsterList monsters = boss ? CMonsterList::getBossMonster(c.db().monsterList, links) : c.encounter(1, 3);
+        CombatScene* screen = c.startFight(monsters);
+        if (boss) {
+            ASSERT_TRUE(c.untilCommand());
+            ASSERT_TRUE(c.tap({CombatScene::kCommandMenuTag, CombatScene::kEscapeTag}));
+            EXPECT_EQ(screen->inputState(), State::Command);
+            EXPECT_NE(c.node({CombatScene::kCommandMenuTag}), nullptr);
+            EXPECT_EQ(screen->combat().getCurrentActor(), CombatantIndex::kHero) << "still the hero's choice";
+            continue;
+        }
+        while (c.untilCommand()) {
+            ASSERT_TRUE(c.tap({CombatScene::kCommandMenuTag, CombatScene::kEscapeTag}));
+        }
+        EXPECT_EQ(screen->combat().getOutcome(), CCombat::Outcome::Escaped);
+        EXPECT_EQ(c.director().getRunningScene()->screen(), c.floor());
+        EXPECT_EQ(c.floor()->getEscapeCount(), 1);
+        EXPECT_EQ(c.floor()->getKillCount(), 0);
     }
 }
 
