@@ -13,6 +13,16 @@ if(MURKVALE_FRONTEND)
       add_dependencies(test_exploration_screens murkvale_assets)
     endif()
     gtest_discover_tests(test_exploration_screens DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "exploration;screens")
+    # The tables' pictures: 960 x 640 into docs/screens, 2400 x 1080 into <build>/result-screens.
+    add_custom_target(result_screens
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/result-screens
+      COMMAND ${CMAKE_COMMAND} -E env MURKVALE_SCREENS_DIR=${CMAKE_SOURCE_DIR}/docs/screens
+              MURKVALE_PHONE_SCREENS_DIR=${CMAKE_BINARY_DIR}/result-screens
+              $<TARGET_FILE:test_exploration_screens> --gtest_filter=Windows/ResultTablePictures.*
+      DEPENDS test_exploration_screens
+      WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+      COMMENT "Pictures of the result tables"
+      VERBATIM)
   endif()
 
   # Whole runs: tests/results/scripts/results_*.txt, each from a fresh data directory seeded from

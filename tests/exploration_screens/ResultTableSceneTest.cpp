@@ -105,8 +105,9 @@ protected:
         engine::Node* l = line(tableTag, member);
         return l ? dynamic_cast<engine::ProgressBar*>(l->getChildByTag(rt::kGaugeTag + member)) : nullptr;
     }
-    void shot(const std::string& name) {
-        if (const char* dir = std::getenv("MURKVALE_SCREENS_DIR")) {
+    // Docs pictures (960 x 640) go to MURKVALE_SCREENS_DIR, phone-size ones to MURKVALE_PHONE_SCREENS_DIR.
+    void shot(const std::string& name, const char* variable = "MURKVALE_SCREENS_DIR") {
+        if (const char* dir = std::getenv(variable)) {
             std::string error;
             EXPECT_TRUE(h_.shot(std::string(dir) + "/" + name, &error)) << error;
         }
@@ -316,11 +317,13 @@ TEST_F(ResultTable, AFailedSaveKeepsTheTableAndTheNextTouchTriesAgain) {
     EXPECT_NE(floor.getChildByTag(DungeonScene::kLoadingPageTag), nullptr);
 }
 
-// The pictures for the docs (with MURKVALE_SCREENS_DIR) and, at phone size, for looking at.
+// The pictures for the docs and, at phone size, for looking at (`cmake --build <dir> --target result_screens`).
 class ResultTablePictures : public ResultTable, public ::testing::WithParamInterface<engine::Size> {
 protected:
     ResultTablePictures() : ResultTable(GetParam()) {}
-    std::string suffix() const { return GetParam().width == 960 ? "" : "_phone"; }
+    const char* folder() const {
+        return GetParam().width == 960 ? "MURKVALE_SCREENS_DIR" : "MURKVALE_PHONE_SCREENS_DIR";
+    }
 };
 
 TEST_P(ResultTablePictures, CombatTableMidGaugeAndFloorTableWithTheStamp) {
@@ -328,7 +331,7 @@ TEST_P(ResultTablePictures, CombatTableMidGaugeAndFloorTableWithTheStamp) {
     floor.increaseCombatInfoForResultTable(4, 3, 400, 120);
     h_.wait(0.1 + 0.5 + 0.2 + 0.5);  // one level completed, the second gauge half full
     EXPECT_EQ(levelShown(2047, 0), " 2");
-    shot("result_combat_level_up" + suffix() + ".png");
+    shot("result_combat_level_up.png", folder());
     floor.touchInCombatResultTable();
 
     auto& marks = FloorState::marks(floor);
@@ -341,7 +344,7 @@ TEST_P(ResultTablePictures, CombatTableMidGaugeAndFloorTableWithTheStamp) {
     FloorState::bossDefeated(floor) = true;
     floor.drawResultTable();
     h_.wait(3);
-    shot("result_floor_clear" + suffix() + ".png");
+    shot("result_floor_clear.png", folder());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ResultTablePictures,
