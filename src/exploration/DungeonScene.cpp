@@ -163,6 +163,12 @@ void DungeonScene::settingBackground() {
         addChild(label, 6, CMessageManager::kMessageLine1Tag + line);
     }
 
+    // The party stands where the map centres what it walks on: the window centre raised by 8.
+    auto party = engine::Sprite::create("Map/party.png");
+    party->setScale(s);
+    party->setPosition(window.width / 2, window.height / 2 + 8 * s);
+    addChild(party, 3, kPartyMarkTag);
+
     // The minimap button at the right edge, below the message bar.
     auto menu = engine::Menu::create();
     auto button = engine::Button::create("Interface/Dungeon/dungeon_minimap_button.png",

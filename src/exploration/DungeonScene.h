@@ -58,6 +58,7 @@ public:
     static constexpr int kEntranceMarkTag = 1101;   // on the map
     static constexpr int kExitMarkTag = 1102;
     static constexpr int kBossMarkTag = 1103;
+    static constexpr int kPartyMarkTag = 3;         // the party's token at the raised window centre
 
     // caller: the village hub (its party bar is redrawn on leaving); floor: 1 = first floor.
     // Returns nothing when the floor cannot be set up.

@@ -277,9 +277,9 @@ void DungeonScene::drawRoomCommandBar() {
         button->setScale(s);
         // A column at the right of the window centre, the first command on top.
         const float y = window.height / 2 + (80 - 38 * static_cast<float>(i - 1)) * s;
-        button->setPosition(window.width / 2 + 140 * s, y);
+        button->setPosition(window.width / 2 + 120 * s, y);
         button->setOpacity(0);
-        button->runAction(engine::together(engine::moveTo(0.3, {window.width / 2 + 120 * s, y}), engine::fadeIn(0.3)));
+        button->runAction(engine::together(engine::moveTo(0.3, {window.width / 2 + 100 * s, y}), engine::fadeIn(0.3)));
         menu->addChild(button, 0, kRoomCommandBarTag + i - 1);
     }
     addChild(menu, 9, kRoomCommandBarTag);
