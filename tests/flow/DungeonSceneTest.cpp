@@ -612,4 +612,30 @@ TEST(DungeonScene, EnteringTheBossRoomStartsTheBossFightOnce) {
     EXPECT_EQ(floor->getBossRoom(), -1);
     EXPECT_EQ(floor->getChildByTag(DungeonScene::kMapTag)->getChildByTag(DungeonScene::kBossMarkTag), nullptr);
     EXPECT_EQ(floor->getKillCount(), 3);
+
+    // Leaving after the last floor with the boss defeated records the cleared dungeon.
+    CStatus curse = model_test::makeStatus(77, 5, STATUS_TYPE_DEBUFF);
+    run.hero().insertStatus(curse);
+    const CRoom& exit = floor->getMap().getRoomList()[DungeonScene::kRoomCount - 1];
+    floor->centreRoom(DungeonScene::kRoomCount - 1, 0);
+    run.tapCell(exit.getCenterX(), exit.getCenterY());
+    run.tapPopup(popup_menu::kYesTag);
+    EXPECT_EQ(floor->getScreenState(), 2) << "the floor's result table";
+    ASSERT_TRUE(run.hero().getClearDungeonList().isClearDungeon(1));
+    const float clear = run.hero().getClearDungeonList().getDungeonClearRateByDungeonID(1);
+    EXPECT_GE(clear, 0.0f);
+    EXPECT_LE(clear, 100.0f);
+    EXPECT_TRUE(run.hero().getStatusList().empty()) << "debuffs cleared on the way out";
+}
+
+TEST(DungeonScene, LeavingTheLastFloorWithoutTheBossRecordsNoClear) {
+    FloorRun run(1);
+    ASSERT_TRUE(run.enter());
+    DungeonScene* floor = run.floor();
+    const CRoom& exit = floor->getMap().getRoomList()[DungeonScene::kRoomCount - 1];
+    floor->centreRoom(DungeonScene::kRoomCount - 1, 0);
+    run.tapCell(exit.getCenterX(), exit.getCenterY());
+    run.tapPopup(popup_menu::kYesTag);
+    EXPECT_EQ(floor->getScreenState(), 2);
+    EXPECT_FALSE(run.hero().getClearDungeonList().isClearDungeon(1));
 }
