@@ -639,3 +639,19 @@ TEST(DungeonScene, LeavingTheLastFloorWithoutTheBossRecordsNoClear) {
     EXPECT_EQ(floor->getScreenState(), 2);
     EXPECT_FALSE(run.hero().getClearDungeonList().isClearDungeon(1));
 }
+
+TEST(DungeonScene, AFloorBuiltWithTheHeroAloneIsAFloorWithoutEvents) {
+    HeadlessScreen h;
+    CUser hero = model_test::makeHero(OCCUPATION_MEDIC, 2, Statpoint{3, 3, 3, 3});
+    GameRefs refs;
+    refs.user = &hero;
+    const CDungeon dungeon(1, "Damp Cave", 1, 2, "", -1);
+    auto floor = DungeonScene::create(nullptr, dungeon, 1, refs);
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(floor->getEventCount(), 0);
+    EXPECT_TRUE(floor->isMapDrawn());
+    EXPECT_EQ(DungeonScene::create(nullptr, dungeon, 0, refs), nullptr) << "floors count from 1";
+    EXPECT_EQ(DungeonScene::create(nullptr, CDungeon(), 1, refs), nullptr) << "no such dungeon";
+    refs.user = nullptr;
+    EXPECT_EQ(DungeonScene::create(nullptr, dungeon, 1, refs), nullptr) << "nobody to walk it";
+}
