@@ -310,3 +310,23 @@ TEST(CombatScene, PlacesMonstersByTheirCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// What --start-combat accepts: a dungeon id, with a monster count of 1..3 or "boss".
+TEST(CombatScene, ReadsTheFightOfTheCommandLine) {
+    struct Case {
+        const char* fight;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"1", true},     {"5,1", true},  {"2,3", true},   {"3,boss", true}, {"", false},
+        {"0", false},    {"-1", false},  {"1,0", false},  {"1,4", false},   {"1,", false},
+        {",1", false},   {"1,bos", false}, {"one", false}, {"1x", false},   {"1,2,3", false},
+    };
+    for (const Case& k : cases) {
+        EXPECT_EQ(CombatScene::isFightRequest(k.fight), k.accepted) << "\"" << k.fight << "\"";
+    }
+}
+
+}  // namespace
