@@ -281,6 +281,20 @@ TEST_F(ResultTable, LeavingAfterTheLastFloorGoesBackToTheHub) {
     EXPECT_EQ(h_.director().sceneStack().size(), 2u);
 }
 
+TEST_F(ResultTable, PassivesLearnedDuringTheRunTakeEffectOnTheHubAfterTheLastFloor) {
+    DungeonScene& floor = enterFloor(2);
+    // Learned on the skill screen during the run (through the status screen of the floor).
+    CSkill toughness = db_.skillList.getSkillByID(106);
+    ASSERT_EQ(toughness.getID(), 106);
+    hero_.getSkillList().insertSkill(toughness);
+    EXPECT_EQ(hero_.getStatusList().getStatusByID(1061).getID(), -1);
+    floor.drawResultTable();
+    floor.touchInResultTable();
+    h_.director().step();
+    ASSERT_EQ(h_.director().getRunningScene()->screen(), hub_.get());
+    EXPECT_EQ(hero_.getStatusList().getStatusByID(1061).getID(), 1061);
+}
+
 TEST_F(ResultTable, ShortLivedFloorGainsNothingAndLeavesTheGaugesStill) {
     DungeonScene& floor = enterFloor(1);
     auto& marks = FloorState::marks(floor);
