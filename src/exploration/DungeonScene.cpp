@@ -19,12 +19,38 @@
 #include "frontend/ui/CMessageManager.h"
 #include "frontend/ui/CharactorBar.h"
 #include "frontend/ui/Effects.h"
+#include "dungeon/CRoomEventList.h"
 #include "model/CClearDungeon.h"
+#include "model/CDungeonHasMonsterList.h"
+#include "model/CItemList.h"
+#include "model/CMonsterList.h"
+#include "model/CSkillHasEffectList.h"
+#include "model/CStatusList.h"
 #include "model/CUser.h"
 #include "model/PartyRules.h"
 #include "model/SkillType.h"
 #include "village/StatusScene.h"
 #include "village/VillageScene.h"
+
+namespace {
+// A catalogue a caller did not hand over (a test of one piece, say) reads as an empty one: a floor without
+// events, statuses, items or monsters, never a null pointer. Catalogues are read-only, so one set serves all.
+GameRefs withCatalogues(GameRefs refs) {
+    static CRoomEventList noEvents;
+    static CStatusList noStatuses;
+    static CSkillHasEffectList noEffects;
+    static CItemList noItems;
+    static CMonsterList noMonsters;
+    static CDungeonHasMonsterList noLinks;
+    if (refs.roomEventList == nullptr) refs.roomEventList = &noEvents;
+    if (refs.statusList == nullptr) refs.statusList = &noStatuses;
+    if (refs.skillHasEffectList == nullptr) refs.skillHasEffectList = &noEffects;
+    if (refs.itemList == nullptr) refs.itemList = &noItems;
+    if (refs.monsterList == nullptr) refs.monsterList = &noMonsters;
+    if (refs.dungeonHasMonsterList == nullptr) refs.dungeonHasMonsterList = &noLinks;
+    return refs;
+}
+}  // namespace
 
 DungeonScene::CombatStandIn& DungeonScene::combatStandIn() {
     static CombatStandIn standIn;
@@ -44,12 +70,10 @@ std::shared_ptr<engine::Scene> DungeonScene::scene(engine::Node* caller, const C
 
 std::shared_ptr<DungeonScene> DungeonScene::create(engine::Node* caller, const CDungeon& dungeon, int floor,
                                                    const GameRefs& refs) {
-    if (refs.user == nullptr || refs.roomEventList == nullptr || refs.statusList == nullptr ||
-        refs.skillHasEffectList == nullptr || refs.itemList == nullptr || refs.monsterList == nullptr ||
-        refs.dungeonHasMonsterList == nullptr || dungeon.getID() == -1 || floor < 1) {
+    if (refs.user == nullptr || dungeon.getID() == -1 || floor < 1) {
         return nullptr;
     }
-    std::shared_ptr<DungeonScene> layer(new DungeonScene(caller, dungeon, floor, refs));
+    std::shared_ptr<DungeonScene> layer(new DungeonScene(caller, dungeon, floor, withCatalogues(refs)));
     if (!layer->setUp()) {
         return nullptr;
     }
@@ -162,6 +186,12 @@ void DungeonScene::settingBackground() {
         label->setPosition((90 + 15) * sx, top - (2 + 16 * static_cast<float>(line)) * sy);
         addChild(label, 6, CMessageManager::kMessageLine1Tag + line);
     }
+
+    // The party stands where the map centres what it walks on: the window centre raised by 8.
+    auto party = engine::Sprite::create("Map/party.png");
+    party->setScale(s);
+    party->setPosition(window.width / 2, window.height / 2 + 8 * s);
+    addChild(party, 3, kPartyMarkTag);
 
     // The minimap button at the right edge, below the message bar.
     auto menu = engine::Menu::create();

@@ -53,11 +53,12 @@ public:
     static constexpr int kRoomCommandBarTag = 73;   // menu of the buttons kRoomCommandBarTag .. + 4
     static constexpr int kItemBoxMenuTag = 999;     // on the map; its buttons carry room id + 1000
     static constexpr int kItemMessageBarTag = 1010;
-    static constexpr int kCombatInTag1 = 1030;      // the encounter wipe; not 1024, the popup's tag
-    static constexpr int kCombatInTag2 = 1031;
+    static constexpr int kCombatInTag1 = 1080;      // the encounter wipe: not 1024 (the popup) nor a box tag
+    static constexpr int kCombatInTag2 = 1081;
     static constexpr int kEntranceMarkTag = 1101;   // on the map
     static constexpr int kExitMarkTag = 1102;
     static constexpr int kBossMarkTag = 1103;
+    static constexpr int kPartyMarkTag = 3;         // the party's token at the raised window centre
 
     // caller: the village hub (its party bar is redrawn on leaving); floor: 1 = first floor.
     // Returns nothing when the floor cannot be set up.

@@ -33,6 +33,32 @@ const char* const kRoomCommandLabels[] = {"SLOWLY", "QUICKLY", "SEARCH", "WELL",
 
 engine::Vec2 toVec(CFloorView::Point p) { return {p.x, p.y}; }
 
+// The floor's questions run to three lines: centre them in the panel between its top and the buttons,
+// smaller when they would not fit there.
+void fitQuestion(engine::Node* screen) {
+    engine::Node* popup = screen->getChildByTag(popup_menu::kPopupTag);
+    if (popup == nullptr) {
+        return;
+    }
+    for (const auto& child : popup->getChildren()) {
+        auto* text = dynamic_cast<engine::Label*>(child.get());
+        if (text == nullptr) {
+            continue;
+        }
+        text->setAlignment(engine::Label::Align::Center);
+        const engine::Size size = text->getContentSize();
+        float scale = 1.0f;
+        if (size.width > 300) {
+            scale = 300 / size.width;
+        }
+        if (size.height * scale > 96) {
+            scale = 96 / size.height;
+        }
+        text->setScale(scale);
+        text->setPosition(240, 196);
+    }
+}
+
 void showMessage(engine::Node* screen, int type, const GameRefs& refs) {
     CMessageManager::setMessageLine(screen, type, "", "", "", "", CTurnAction(), refs.skillList, refs.itemList);
 }
@@ -82,6 +108,7 @@ void DungeonScene::showMapProblem() {
                 centreRoom(currentRoom_, 0);
             }
         });
+    fitQuestion(this);
 }
 
 void DungeonScene::drawFloorMarks() {
@@ -277,9 +304,9 @@ void DungeonScene::drawRoomCommandBar() {
         button->setScale(s);
         // A column at the right of the window centre, the first command on top.
         const float y = window.height / 2 + (80 - 38 * static_cast<float>(i - 1)) * s;
-        button->setPosition(window.width / 2 + 140 * s, y);
+        button->setPosition(window.width / 2 + 120 * s, y);
         button->setOpacity(0);
-        button->runAction(engine::together(engine::moveTo(0.3, {window.width / 2 + 120 * s, y}), engine::fadeIn(0.3)));
+        button->runAction(engine::together(engine::moveTo(0.3, {window.width / 2 + 100 * s, y}), engine::fadeIn(0.3)));
         menu->addChild(button, 0, kRoomCommandBarTag + i - 1);
     }
     addChild(menu, 9, kRoomCommandBarTag);
@@ -335,6 +362,7 @@ void DungeonScene::askEntrance() {
             disappearPopupMenu(this);
             screenState_ = CFloorInput::kExploring;
         });
+    fitQuestion(this);
 }
 
 void DungeonScene::askExit() {
@@ -356,6 +384,7 @@ void DungeonScene::askExit() {
             disappearPopupMenu(this);
             screenState_ = CFloorInput::kExploring;
         });
+    fitQuestion(this);
 }
 
 void DungeonScene::leaveByEntrance() {
@@ -420,4 +449,5 @@ void DungeonScene::askExitGame() {
                 held();
             }
         });
+    fitQuestion(this);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/GameClock.h"
 #include "data/CDatabaseLoader.h"
@@ -556,4 +557,101 @@ TEST(DungeonScene, ReturningHomeByItemBlocksTheFloor) {
     (void)next;
     run.screen().wait(1.2);
     EXPECT_EQ(run.runningKind(), "VillageScene");
+}
+
+TEST(DungeonScene, EnteringTheBossRoomStartsTheBossFightOnce) {
+    FloorRun run(1);
+    ASSERT_TRUE(run.enter());
+    DungeonScene* floor = run.floor();
+    for (int room = 1; room < DungeonScene::kRoomCount; ++room) {
+        run.plant(room, ROOM_EVENT_NONE);
+    }
+    int bossFights = 0;
+    int monsters = 0;
+    DungeonScene::setCombatStandIn([&](DungeonScene& f, const CMonsterList& met, bool boss) {
+        bossFights += boss ? 1 : 0;
+        monsters = static_cast<int>(met.size());
+        f.increaseCombatInfoForResultTable(5, monsters, 100, 10);
+        f.touchInCombatResultTable();
+    });
+    // Walk towards the wandering boss, one door at a time, along the shortest way to its room.
+    for (int move = 0; move < 80 && bossFights == 0; ++move) {
+        ASSERT_EQ(floor->getScreenState(), 0) << move;
+        const int target = floor->getBossRoom();
+        ASSERT_NE(target, floor->getCurrentRoom()) << "the boss never walks into the party's room";
+        const CMap& map = floor->getMap();
+        std::vector<int> from(DungeonScene::kRoomCount, -1);
+        std::vector<int> queue{target};
+        from[static_cast<std::size_t>(target)] = target;
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            for (const CPathData& way : map.getRoomList()[static_cast<std::size_t>(queue[i])].getEdges()) {
+                const int next = way.getArriveRoomID();
+                if (next >= 0 && from[static_cast<std::size_t>(next)] == -1) {
+                    from[static_cast<std::size_t>(next)] = queue[i];
+                    queue.push_back(next);
+                }
+            }
+        }
+        const int step = from[static_cast<std::size_t>(floor->getCurrentRoom())];
+        ASSERT_NE(step, -1);
+        bool tapped = false;
+        for (const CPoint& wall : map.getRoomList()[static_cast<std::size_t>(floor->getCurrentRoom())].getPoints()) {
+            const CMapData& cell = map.getMapByPos(wall.getX(), wall.getY());
+            if (cell.getValue() == CELL_DOOR && cell.getDoorData().getID2() == step) {
+                run.tapCell(wall.getX(), wall.getY());
+                tapped = true;
+                break;
+            }
+        }
+        ASSERT_TRUE(tapped) << move;
+        run.screen().wait(6);
+    }
+    ASSERT_EQ(bossFights, 1);
+    EXPECT_EQ(monsters, 3) << "the boss and two of its dungeon's monsters";
+    EXPECT_TRUE(floor->isBossDefeated());
+    EXPECT_EQ(floor->getBossRoom(), -1);
+    EXPECT_EQ(floor->getChildByTag(DungeonScene::kMapTag)->getChildByTag(DungeonScene::kBossMarkTag), nullptr);
+    EXPECT_EQ(floor->getKillCount(), 3);
+
+    // Leaving after the last floor with the boss defeated records the cleared dungeon.
+    CStatus curse = model_test::makeStatus(77, 5, STATUS_TYPE_DEBUFF);
+    run.hero().insertStatus(curse);
+    const CRoom& exit = floor->getMap().getRoomList()[DungeonScene::kRoomCount - 1];
+    floor->centreRoom(DungeonScene::kRoomCount - 1, 0);
+    run.tapCell(exit.getCenterX(), exit.getCenterY());
+    run.tapPopup(popup_menu::kYesTag);
+    EXPECT_EQ(floor->getScreenState(), 2) << "the floor's result table";
+    ASSERT_TRUE(run.hero().getClearDungeonList().isClearDungeon(1));
+    const float clear = run.hero().getClearDungeonList().getDungeonClearRateByDungeonID(1);
+    EXPECT_GE(clear, 0.0f);
+    EXPECT_LE(clear, 100.0f);
+    EXPECT_TRUE(run.hero().getStatusList().empty()) << "debuffs cleared on the way out";
+}
+
+TEST(DungeonScene, LeavingTheLastFloorWithoutTheBossRecordsNoClear) {
+    FloorRun run(1);
+    ASSERT_TRUE(run.enter());
+    DungeonScene* floor = run.floor();
+    const CRoom& exit = floor->getMap().getRoomList()[DungeonScene::kRoomCount - 1];
+    floor->centreRoom(DungeonScene::kRoomCount - 1, 0);
+    run.tapCell(exit.getCenterX(), exit.getCenterY());
+    run.tapPopup(popup_menu::kYesTag);
+    EXPECT_EQ(floor->getScreenState(), 2);
+    EXPECT_FALSE(run.hero().getClearDungeonList().isClearDungeon(1));
+}
+
+TEST(DungeonScene, AFloorBuiltWithTheHeroAloneIsAFloorWithoutEvents) {
+    HeadlessScreen h;
+    CUser hero = model_test::makeHero(OCCUPATION_MEDIC, 2, Statpoint{3, 3, 3, 3});
+    GameRefs refs;
+    refs.user = &hero;
+    const CDungeon dungeon(1, "Damp Cave", 1, 2, "", -1);
+    auto floor = DungeonScene::create(nullptr, dungeon, 1, refs);
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(floor->getEventCount(), 0);
+    EXPECT_TRUE(floor->isMapDrawn());
+    EXPECT_EQ(DungeonScene::create(nullptr, dungeon, 0, refs), nullptr) << "floors count from 1";
+    EXPECT_EQ(DungeonScene::create(nullptr, CDungeon(), 1, refs), nullptr) << "no such dungeon";
+    refs.user = nullptr;
+    EXPECT_EQ(DungeonScene::create(nullptr, dungeon, 1, refs), nullptr) << "nobody to walk it";
 }

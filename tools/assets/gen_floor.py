@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Marks drawn over the floor map (32 x 32, transparent around): the stairs up of the entrance
 (Map/entrance.png), the stairs down of the exit (Map/exit.png) and the boss wandering the last floor
-(Map/boss.png). The tile table leaves the entrance and exit cells blank, so without these a player
+(Map/boss.png), and the party's token in the middle of the window (Map/party.png). The tile table leaves the entrance and exit cells blank, so without these a player
 could not see where to tap to leave. Drawn here in the game's palette, pixel by pixel.
 """
 import os
@@ -71,12 +71,27 @@ def boss():
     return img
 
 
+def party():
+    """The party's token at the middle of the window: a hooded walker with a lantern."""
+    img = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse((5, 24, 26, 31), fill=rgba(P.SHADOW, 150))
+    d.ellipse((6, 6, 26, 26), fill=rgba(P.EMBER_LIGHT, 60))            # the lantern's light
+    d.polygon([(16, 5), (9, 27), (23, 27)], fill=rgba(P.MURK), outline=rgba(P.INK))  # cloak
+    d.ellipse((12, 6, 20, 14), fill=rgba(P.MURK_DARK), outline=rgba(P.INK))          # hood
+    d.ellipse((14, 9, 18, 13), fill=rgba(P.PARCHMENT))                               # face
+    d.rectangle((21, 16, 25, 21), fill=rgba(P.GOLD_LIGHT), outline=rgba(P.GOLD_DARK))  # lantern
+    d.point([(23, 18)], fill=rgba(P.BONE))
+    return img
+
+
 def main(root):
     folder = os.path.join(root, "Map")
     os.makedirs(folder, exist_ok=True)
     stairs(True).save(os.path.join(folder, "entrance.png"), optimize=True)
     stairs(False).save(os.path.join(folder, "exit.png"), optimize=True)
     boss().save(os.path.join(folder, "boss.png"), optimize=True)
+    party().save(os.path.join(folder, "party.png"), optimize=True)
 
 
 if __name__ == "__main__":
