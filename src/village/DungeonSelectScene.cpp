@@ -1,6 +1,9 @@
 #include "village/DungeonSelectScene.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "combat/CTurnAction.h"
 #include "exploration/DungeonScene.h"
@@ -22,9 +25,54 @@ namespace {
 constexpr float kEntryWidth = 334;
 constexpr float kEntryHeight = 43;
 constexpr int kLoadingPageDepth = 65532;
+constexpr float kTitleX = 45;
+constexpr float kRoom = 334 - 45 - 6;  // from the title's left to 6 short of the entry's right edge
+constexpr float kGap = 3;
+constexpr float kSmallestDescription = 0.5f;
+constexpr float kSmallestTitle = 0.6f;
 
-std::string entryImage(const char* kind, int n) { return std::string("Interface/DungeonSelect/") + kind + "0" +
-                                                         std::to_string(n) + ".png"; }
+// One size for every title and one for every description, so the column reads evenly: the
+// descriptions shrink first (to half size), then the titles (to 0.6), until each entry's title and
+// description fit beside each other; what still does not fit is shortened with "..".
+struct EntryScales {
+    float title = 1;
+    float description = 1;
+};
+
+EntryScales fitEntries(const std::vector<std::pair<float, float>>& widths) {  // title, description
+    EntryScales k;
+    for (const auto& [title, description] : widths) {
+        if (description > 0) {
+            k.description = std::min(k.description, (kRoom - kGap - title) / description);
+        }
+    }
+    if (k.description >= kSmallestDescription) {
+        return k;
+    }
+    k.description = kSmallestDescription;
+    for (const auto& [title, description] : widths) {
+        if (description > 0 && title > 0) {
+            k.title = std::min(k.title, (kRoom - kGap - kSmallestDescription * description) / title);
+        }
+    }
+    k.title = std::max(k.title, kSmallestTitle);
+    return k;
+}
+
+std::string entryImage(const char* kind, int n) {
+    return std::string("Interface/DungeonSelect/") + kind + "0" + std::to_string(n) + ".png";
+}
+
+void shortenToFit(engine::Label& description, float scale, float width) {
+    std::string text = description.getString();
+    while (!text.empty() && description.getContentSize().width * scale > width) {
+        text.pop_back();
+        while (!text.empty() && text.back() == ' ') {
+            text.pop_back();
+        }
+        description.setString(text + "..");
+    }
+}
 
 }  // namespace
 
@@ -112,10 +160,22 @@ void DungeonSelectScene::drawDungeonSelectMenu() {
         refs_.dungeonList == nullptr ? empty : *refs_.dungeonList,
         refs_.user == nullptr ? none : refs_.user->getClearDungeonList());
 
+    std::vector<std::shared_ptr<engine::Label>> titles;
+    std::vector<std::shared_ptr<engine::Label>> descriptions;
+    std::vector<std::pair<float, float>> widths;
+    for (const CDungeonMenu::Entry& shown : entries) {
+        titles.push_back(engine::Label::create(shown.title, "Font/40px.fnt"));
+        descriptions.push_back(shown.description.empty() ? nullptr
+                                                         : engine::Label::create(shown.description, "Font/20px.fnt"));
+        widths.emplace_back(titles.back()->getContentSize().width,
+                            descriptions.back() ? descriptions.back()->getContentSize().width : 0.0f);
+    }
+    const EntryScales k = fitEntries(widths);
+
     removeChildByTag(kMenuTag);
     auto menu = engine::Menu::create();
     for (int n = 1; n <= CDungeonMenu::kEntryCount; ++n) {
-        const int i = n - 1;
+        const std::size_t i = static_cast<std::size_t>(n - 1);
         auto button = engine::Button::create(entryImage("ds_menu_", n), entryImage("ds_menu_selected_", n),
                                              engine::Rect(0, 0, kEntryWidth, kEntryHeight),
                                              [this](engine::Button* b) { DungeonSelectMenuCallback(b); });
@@ -123,17 +183,20 @@ void DungeonSelectScene::drawDungeonSelectMenu() {
         button->setScale(s);
         button->setPosition(width - kEntryWidth * s, 233 * s - static_cast<float>(i) * kEntryHeight * s);
 
-        const CDungeonMenu::Entry& shown = entries[static_cast<std::size_t>(i)];
-        auto title = engine::Label::create(shown.title, "Font/40px.fnt");
-        title->setAnchorPoint({0, 0.5f});
-        title->setPosition(45, kEntryHeight / 2 - 1);
-        button->addChild(title, 1, kTitleTag);
-        if (!shown.description.empty()) {
-            auto description = engine::Label::create(shown.description, "Font/20px.fnt");
-            description->setColor({255, 153, 51});
-            description->setAnchorPoint({0, 0});
-            description->setPosition(45 + title->getContentSize().width + 3, 17);
-            button->addChild(description, 1, kDescriptionTag);
+        engine::Label& title = *titles[i];
+        title.setAnchorPoint({0, 0.5f});
+        title.setScale(k.title);
+        title.setPosition(kTitleX, kEntryHeight / 2 - 1);
+        button->addChild(titles[i], 1, kTitleTag);
+        if (descriptions[i]) {
+            engine::Label& description = *descriptions[i];
+            const float left = kTitleX + widths[i].first * k.title + kGap;
+            description.setColor({255, 153, 51});
+            description.setAnchorPoint({0, 0});
+            description.setScale(k.description);
+            description.setPosition(left, 17);
+            shortenToFit(description, k.description, kTitleX + kRoom - left);
+            button->addChild(descriptions[i], 1, kDescriptionTag);
         }
         menu->addChild(button, 0, kMenuTag + n);
     }

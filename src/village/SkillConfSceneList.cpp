@@ -23,6 +23,11 @@ namespace {
 constexpr float kRowWidth = 253;
 constexpr float kRowHeight = 42;
 constexpr int kRowsWithoutScroll = 5;
+// The cancel bar (35 wide, at the left edge, half-way up) lies over the left end of the bar: the
+// description starts right of it, and the level-up button stands just under the bar, so neither
+// hides a word of the description.
+constexpr float kDescriptionX = 40;
+const engine::Vec2 kLevelUpButtonAt{112, -34};
 
 }  // namespace
 
@@ -155,7 +160,7 @@ void SkillConfScene::drawSkillDescriptionBar(int row, bool animate) {
                                              engine::Rect(0, 0, 100, 26),
                                              [this](engine::Button*) { levelUpButtonCallback(); });
         button->setAnchorPoint({0, 0});
-        button->setPosition(112, 13);
+        button->setPosition(kLevelUpButtonAt);
         auto menu = engine::Menu::create();
         menu->addChild(button, 0, kLevelUpButtonTag);
         bar->addChild(menu, 2, kLevelUpMenuTag);
@@ -165,7 +170,7 @@ void SkillConfScene::drawSkillDescriptionBar(int row, bool animate) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto line = engine::Label::create(lines[i], "Font/20px.fnt");
         line->setAnchorPoint({0, 0});
-        line->setPosition(8, 80 - 18 * static_cast<float>(i));
+        line->setPosition(kDescriptionX, 80 - 18 * static_cast<float>(i));
         bar->addChild(line, 1, kFirstDescriptionLineTag + static_cast<int>(i));
     }
 

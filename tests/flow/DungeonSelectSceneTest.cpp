@@ -168,6 +168,37 @@ TEST(DungeonSelectScene, ThePartyBarOpensTheStatusScreen) {
     EXPECT_FALSE(s.screen()->isLeaving());
 }
 
+bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.minX() >= outer.minX() - 0.5f && inner.maxX() <= outer.maxX() + 0.5f &&
+           inner.minY() >= outer.minY() - 0.5f && inner.maxY() <= outer.maxY() + 0.5f;
+}
+
+// With every dungeon open, each name and description stays inside its entry (the packaged names
+// and descriptions are long for one line), on a computer window and on a phone.
+TEST(DungeonSelectScene, NamesAndDescriptionsStayInsideTheirEntries) {
+    for (const engine::Size window : {engine::Size{960, 640}, engine::Size{2400, 1080}}) {
+        HeadlessScreen h("", window);
+        PackagedGame game(archer());
+        for (int id = 1; id <= 5; ++id) {
+            game.hero.getClearDungeonList().insertClearDungeon(CClearDungeon(id, 100.0f));
+        }
+        SelectScreen s(h, game);
+        for (int n = 1; n <= 5; ++n) {
+            SCOPED_TRACE("entry " + std::to_string(n) + " at " + std::to_string(static_cast<int>(window.width)));
+            const engine::Rect entry = s.entry(n)->getWorldBoundingBox();
+            engine::Node* title = s.entry(n)->getChildByTag(DungeonSelectScene::kTitleTag);
+            auto* description = dynamic_cast<engine::Label*>(s.entry(n)->getChildByTag(DungeonSelectScene::kDescriptionTag));
+            ASSERT_NE(description, nullptr);
+            EXPECT_TRUE(inside(title->getWorldBoundingBox(), entry));
+            EXPECT_TRUE(inside(description->getWorldBoundingBox(), entry));
+            EXPECT_GE(description->getWorldBoundingBox().minX(), title->getWorldBoundingBox().maxX());
+            EXPECT_EQ(description->getString(), game.db.dungeonList[static_cast<std::size_t>(n - 1)].getMsg())
+                << "the packaged descriptions fit whole";
+            EXPECT_LE(entry.maxX(), window.width + 0.5f);
+        }
+    }
+}
+
 TEST(DungeonSelectScene, BackKeyLeavesWhileChoosing) {
     HeadlessScreen h;
     PackagedGame game(archer());

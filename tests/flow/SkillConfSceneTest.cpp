@@ -154,6 +154,36 @@ TEST(SkillConfScene, PassiveLearnedAndRaisedToMaster) {
     EXPECT_EQ(game.hero.getMHP(), baseMHP + game.hero.getStatusList()[0].getAppliedMHP());
 }
 
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+// The cancel bar and the level-up button hide no word of the longest description, and the bar
+// stays left of the list.
+TEST(SkillConfScene, NothingCoversTheDescription) {
+    for (const engine::Size window : {engine::Size{960, 640}, engine::Size{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(window.width)));
+        HeadlessScreen h("", window);
+        PackagedGame game(fighterWithPoints(1));
+        SkillScreen s(h, game);
+        s.tapRow(1);  // Shield Bash: five lines
+        h.wait(0.4);
+        const engine::Rect cancel = s.screen()->getChildByTag(SkillConfScene::kCancelBarTag)
+                                        ->getChildByTag(SkillConfScene::kCancelBarTag)->getWorldBoundingBox();
+        ASSERT_NE(s.levelUpButton(), nullptr);
+        const engine::Rect button = s.levelUpButton()->getWorldBoundingBox();
+        int lines = 0;
+        for (int i = 0; engine::Node* line = s.bar()->getChildByTag(SkillConfScene::kFirstDescriptionLineTag + i); ++i) {
+            ++lines;
+            EXPECT_FALSE(overlap(line->getWorldBoundingBox(), cancel)) << "line " << i;
+            EXPECT_FALSE(overlap(line->getWorldBoundingBox(), button)) << "line " << i;
+        }
+        EXPECT_EQ(lines, 5);
+        EXPECT_LE(s.bar()->getWorldBoundingBox().maxX(), s.list()->getWorldBoundingBox().minX() + 1);
+        EXPECT_GE(button.minY(), 57 * h.director().scaleY()) << "above the party bar";
+    }
+}
+
 TEST(SkillConfScene, TheLastPointTakesTheButtonAway) {
     HeadlessScreen h;
     PackagedGame game(fighterWithPoints(1));
