@@ -47,6 +47,11 @@ problem_panel::Wording problem_panel::saveFailed() {
             {"Please check that the device has free space,", "then try again."}};
 }
 
+problem_panel::Wording problem_panel::progressSaveFailed() {
+    return {"Your game could not be saved.",
+            {"Please check that the device has free space.", "Your progress is kept and saved again next time."}};
+}
+
 void problem_panel::draw(engine::Node* screen, const Wording& wording, const CFileResult& result,
                          const std::vector<Choice>& choices) {
     if (screen == nullptr) {

@@ -32,6 +32,8 @@ struct Choice {
 
 // The words for a profile that could not be written (a new game, the class just chosen).
 Wording saveFailed();
+// The words for a save of a game in progress that failed (the village, a dungeon): nothing is lost yet.
+Wording progressSaveFailed();
 
 // Replaces any panel the screen shows.
 void draw(engine::Node* screen, const Wording& wording, const CFileResult& result, const std::vector<Choice>& choices);
