@@ -37,7 +37,7 @@ public:
     static constexpr int kLevelBarTag = 1021;
     static constexpr int kLevelLabelTag = 1022;
     static constexpr int kPassiveLabelTag = 1023;
-    static constexpr int kLevelUpMenuTag = 1024;
+    static constexpr int kLevelUpMenuTag = 1026;
     static constexpr int kLevelUpButtonTag = 1025;
     static constexpr int kFirstDescriptionLineTag = 1030;
     // Inside the skill-point bar.
