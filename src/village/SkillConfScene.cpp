@@ -122,7 +122,6 @@ void SkillConfScene::charactorCallback(engine::Button* sender) {
         return;
     }
     auto next = create(caller_, fromDungeon_, background_, index, refs_);
-    next->setOnMemberChanged(onMemberChanged_);
     // Replacing (rather than popping, then pushing) never uncovers the status screen in between.
     engine::Director::get().replaceScene(engine::Scene::wrap(next), engine::Transition::fade(0.2));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,10 +49,6 @@ public:
                                                   const std::string& background, int memberIndex,
                                                   const GameRefs& refs);
 
-    // Called after a point changed the member's numbers (a passive that holds everywhere), so the
-    // status screen below can rewrite its stat texts. Handed on when switching members.
-    void setOnMemberChanged(std::function<void()> onChanged) { onMemberChanged_ = std::move(onChanged); }
-
     int selection() const { return selection_; }
     int rowCount() const { return static_cast<int>(rows_.size()); }
 
@@ -91,7 +86,6 @@ private:
     std::string background_;
     int memberIndex_;
     GameRefs refs_;
-    std::function<void()> onMemberChanged_;
 
     std::vector<CSkill> rows_;  // the class skills, row r = the r-th
     int selection_ = -1;

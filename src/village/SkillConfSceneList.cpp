@@ -17,6 +17,7 @@
 #include "model/CUser.h"
 #include "village/CSkillLearning.h"
 #include "village/SkillConfScene.h"
+#include "village/StatusScene.h"
 
 namespace {
 
@@ -203,8 +204,9 @@ void SkillConfScene::levelUpButtonCallback() {
         return;
     }
     if (skill.getType() == SKILL_TYPE_PASSIVE_ALWAYS) {
-        if (onMemberChanged_) {
-            onMemberChanged_();
+        // The status screen below shows the stats and abilities the passive just moved.
+        if (auto* status = dynamic_cast<StatusScene*>(caller_)) {
+            status->redrawStatusBarsText();
         }
         redrawCharactorHP(this, refs_.user);
         redrawCharactorMP(this, refs_.user);

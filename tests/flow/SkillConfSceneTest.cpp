@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "frontend/ui/CharactorBar.h"
 #include "model/ModelBuilders.h"
 #include "village/SkillConfScene.h"
+#include "village/StatusScene.h"
 
 namespace {
 
@@ -295,8 +297,7 @@ TEST(SkillConfScene, TheTouchedMemberReplacesTheScreenAfterASave) {
     EXPECT_EQ(h.director().getRunningScene()->screen(), h.screen()) << "back to the status screen, not the first";
 }
 
-// Learning a party-wide passive in the village reaches the whole living party at once, and the
-// screen below hears that the member's numbers changed.
+// Learning a party-wide passive in the village reaches the whole living party at once.
 TEST(SkillConfScene, PartyPassiveTakesEffectAtOnce) {
     HeadlessScreen h;
     CUser hero = model_test::makeHero(OCCUPATION_MEDIC, 6, Statpoint{10, 10, 10, 10});
@@ -304,19 +305,42 @@ TEST(SkillConfScene, PartyPassiveTakesEffectAtOnce) {
     hero.setUserHasCharactor(model_test::makeCompanion(1, 4, 80), 0);
     hero.setUserHasCharactorCount(1);
     PackagedGame game(hero);
-    int changed = 0;
-    auto skillScene = SkillConfScene::create(h.screen(), false, kVillageBackground, 0, game.refs());
-    skillScene->setOnMemberChanged([&changed] { ++changed; });
-    SkillScreen s(h, skillScene);
+    SkillScreen s(h, game);
     s.drag(0, 250);
-    s.tapRow(6);  // Regeneration
+    s.tapRow(6);
     EXPECT_EQ(labelAt(s.row(6)->getChildByTag(SkillConfScene::kRowNameTag)), "Regeneration");
     s.levelUp();
-    EXPECT_EQ(changed, 1);
     ASSERT_EQ(game.hero.getStatusList().size(), 1u);
     EXPECT_EQ(game.hero.getStatusList()[0].getID(), 4071);
     ASSERT_EQ(game.hero.getUserHasCharactor()[0].getStatusList().size(), 1u);
     EXPECT_EQ(game.hero.getUserHasCharactor()[0].getStatusList()[0].getID(), 4071);
+}
+
+// A passive that raises an ability shows on the status screen below at once, while it is covered.
+TEST(SkillConfScene, TheStatusScreenBelowShowsThePassiveAtOnce) {
+    HeadlessScreen h;
+    CUser hero = model_test::makeHero(OCCUPATION_MAGICIAN, 6, Statpoint{10, 10, 10, 10});
+    hero.setSkillPoint(1);
+    PackagedGame game(hero);
+    h.director().pushScene(StatusScene::scene(h.screen(), kVillageBackground, 0, game.refs()));
+    h.director().step();
+    auto* status = dynamic_cast<StatusScene*>(h.director().getRunningScene()->screen());
+    ASSERT_NE(status, nullptr);
+    auto matk = [status] {
+        engine::Node* holder = status->getChildByTag(StatusScene::kBackgroundTag)
+                                   ->getChildByTag(StatusScene::kAbilityValueTag + 1);
+        return holder == nullptr ? "(no MATK)" : labelAt(holder->getChildByTag(1030));
+    };
+    const std::string before = matk();
+    SkillScreen s(h, SkillConfScene::create(status, false, kVillageBackground, 0, game.refs()));
+    s.drag(0, 250);
+    s.tapRow(5);
+    ASSERT_EQ(labelAt(s.row(5)->getChildByTag(SkillConfScene::kRowNameTag)), "Arcane Mind");
+    s.levelUp();
+    EXPECT_NE(matk(), before) << "redrawn while covered, not only when uncovered";
+    char want[16];
+    std::snprintf(want, sizeof want, "%5g", static_cast<double>(game.hero.getAbillity().matk));
+    EXPECT_EQ(matk(), want);
 }
 
 }  // namespace
