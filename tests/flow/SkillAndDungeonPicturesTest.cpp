@@ -39,7 +39,7 @@ void shot(HeadlessScreen& h, const std::string& name) {
 
 CUser party() {
     CUser hero = model_test::makeHero(OCCUPATION_FIGHTER, 6, Statpoint{10, 10, 10, 10});
-    hero.setSkillPoint(3);
+    hero.setSkillPoint(6);
     hero.setUserHasCharactor(model_test::makeCompanion(1, 4, 80), 0);
     hero.setUserHasCharactorCount(1);
     return hero;
@@ -67,13 +67,22 @@ TEST(SkillAndDungeonPictures, SkillConfiguration) {
         tapNode(h, container->getChildByTag(SkillConfScene::kFirstRowTag + 1));
         h.wait(0.5);
         shot(h, "skill_not_learned" + w.suffix);
-        tapNode(h, container->getChildByTag(SkillConfScene::kFirstRowTag));
+        // Toughness, the sixth row, raised to MASTER with the points left.
+        const engine::Vec2 from = container->getChildByTag(SkillConfScene::kFirstRowTag)->getWorldBoundingBox().center();
+        h.director().touchBegan(from);
+        for (int i = 1; i <= 10; ++i) {
+            h.director().touchMoved({from.x, from.y + 25.0f * static_cast<float>(i) * h.director().scaleY()});
+            h.director().step();
+        }
+        h.director().touchEnded({from.x, from.y + 250 * h.director().scaleY()});
+        h.wait(0.2);
+        tapNode(h, container->getChildByTag(SkillConfScene::kFirstRowTag + 5));
         h.wait(0.5);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 5; ++i) {
             tapNode(h, skills->findDescendantByTag(SkillConfScene::kLevelUpButtonTag));
         }
         h.wait(0.2);
-        shot(h, "skill_no_point_left" + w.suffix);
+        shot(h, "skill_passive_master" + w.suffix);
     }
 }
 
