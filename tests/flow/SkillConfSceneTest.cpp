@@ -10,6 +10,7 @@
 #include "frontend/engine/Button.h"
 #include "frontend/engine/Label.h"
 #include "frontend/engine/ScrollView.h"
+#include "frontend/flow/ProblemPanel.h"
 #include "frontend/ui/CharactorBar.h"
 #include "model/ModelBuilders.h"
 #include "village/SkillConfScene.h"
@@ -267,6 +268,29 @@ TEST(SkillConfScene, CancelSavesAndGoesBack) {
     EXPECT_EQ(store.currentGeneration(), 1);
     EXPECT_NE(flow_test::readFile(h.saves().file("user.dat")).find("\n1\n101,1\n"), std::string::npos)
         << flow_test::readFile(h.saves().file("user.dat"));
+}
+
+// A save that fails when leaving keeps the screen once to show why; the next leave goes on.
+TEST(SkillConfScene, AFailedSaveKeepsTheScreenOnceToShowWhy) {
+    flow_test::ScratchDir scratch;
+    const std::string notADirectory = scratch.file("file");
+    flow_test::writeFile(notADirectory, "x");
+    HeadlessScreen h(notADirectory + "/saves");
+    PackagedGame game(fighterWithPoints(1));
+    SkillScreen s(h, game);
+    SkillConfScene* skills = s.screen();
+    h.director().backKey();
+    h.director().step();
+    EXPECT_EQ(s.screen(), skills);
+    EXPECT_TRUE(problem_panel::isShown(skills));
+    s.tapRow(0);
+    EXPECT_EQ(skills->selection(), -1) << "the panel takes the touches";
+    h.director().backKey();  // closes the panel
+    h.director().step();
+    EXPECT_FALSE(problem_panel::isShown(skills));
+    h.director().backKey();
+    h.director().step();
+    EXPECT_EQ(h.director().getRunningScene()->screen(), h.screen()) << "the second time the player is let go";
 }
 
 TEST(SkillConfScene, TheTouchedMemberReplacesTheScreenAfterASave) {
