@@ -277,5 +277,17 @@ void DungeonSelectScene::gotoNextScene() {
         return;
     }
     engine::Director::get().pushScene(floor, engine::Transition::fadeUp(0.5));
+    runStarted_ = true;
     disappearLoadingPage();
+}
+
+void DungeonSelectScene::onBecameRunning() {
+    if (!runStarted_) {
+        return;
+    }
+    runStarted_ = false;
+    leaving_ = false;
+    drawDungeonSelectMenu();
+    CMessageManager::setMessageLine(this, MESSAGE_TYPE_DUNGEON_SELECT, "", "", "", "", CTurnAction(), refs_.skillList,
+                                    refs_.itemList);
 }

@@ -34,6 +34,8 @@ public:
     bool isLeaving() const { return leaving_; }
     const CDungeon& selectedDungeon() const { return selected_; }
 
+    // Uncovered after a run was started (a floor that popped only itself): choosing again, not stuck.
+    void onBecameRunning() override;
     void onBackKey() override;
     bool onTouchBegan(const engine::Touch&) override { return true; }
     const char* kindName() const override { return "DungeonSelectScene"; }
@@ -59,4 +61,5 @@ private:
     // Set once an open dungeon was chosen: from then on every input is ignored, so the start of the
     // run cannot be cancelled nor a status screen opened over it.
     bool leaving_ = false;
+    bool runStarted_ = false;  // the floor screen was pushed
 };

@@ -142,6 +142,26 @@ TEST(DungeonSelectScene, ARunStartedCannotBeCancelled) {
     EXPECT_EQ(s.screen()->getChildByTag(DungeonSelectScene::kLoadingPageTag), nullptr);
 }
 
+// A run leaves by popping the floor and the selection together; if only the floor went, the
+// selection is back to choosing rather than stuck without a menu and deaf to every touch.
+TEST(DungeonSelectScene, UncoveredAfterARunItChoosesAgain) {
+    HeadlessScreen h;
+    PackagedGame game(archer());
+    SelectScreen s(h, game);
+    h.tapNode(s.entry(1));
+    h.wait(0.6);
+    ASSERT_NE(dynamic_cast<DungeonScene*>(s.running()), nullptr);
+    h.director().popScene();
+    h.director().step();
+    h.wait(0.4);
+    ASSERT_EQ(s.running(), s.screen());
+    EXPECT_FALSE(s.screen()->isLeaving());
+    ASSERT_NE(s.entry(1), nullptr);
+    h.tapNode(s.cancelButton());
+    h.wait(0.1);
+    EXPECT_EQ(s.running(), h.screen());
+}
+
 TEST(DungeonSelectScene, CancelGoesBackToTheHubWithItsPartyBarRedrawn) {
     HeadlessScreen h;
     PackagedGame game(archer());
