@@ -9,7 +9,6 @@
 #include "combat/CombatScene.h"
 #include "exploration/DungeonScene.h"
 #include "frontend/engine/AssetFiles.h"
-#include "frontend/engine/Actions.h"
 #include "frontend/engine/Director.h"
 #include "frontend/flow/CTitleSession.h"
 #include "village/DungeonSelectScene.h"
@@ -121,24 +120,17 @@ private:
                                            refs.itemList, refs.monsterList, refs.skillList, refs.skillHasEffectList,
                                            refs.statusList, refs.roomEventList, refs.dungeonHasMonsterList,
                                            refs.dungeonList, refs.hospitalItemList);
+        auto select = DungeonSelectScene::scene(village->screen(), refs);
+        auto floor = DungeonScene::create(select->screen(), dungeon, 1, refs);
+        if (!floor) {
+            std::cerr << "murkvale: --start-combat: floor 1 of dungeon " << dungeon.getID() << " cannot be set up\n";
+            director.end();
+            return;
+        }
         director.pushScene(village, engine::Transition::none());
-        // The rest once the village has been entered: entering it starts the village's music, which must
-        // not play over the floor's and the fight's.
-        engine::Node* hub = village->screen();
-        hub->runAction(engine::call([hub, dungeon, encounter, refs] {
-            engine::Director& d = engine::Director::get();
-            auto select = DungeonSelectScene::scene(hub, refs);
-            auto floor = DungeonScene::create(select->screen(), dungeon, 1, refs);
-            if (!floor) {
-                std::cerr << "murkvale: --start-combat: floor 1 of dungeon " << dungeon.getID()
-                          << " cannot be set up\n";
-                d.end();
-                return;
-            }
-            d.pushScene(select, engine::Transition::none());
-            d.pushScene(engine::Scene::wrap(floor), engine::Transition::none());
-            d.pushScene(CombatScene::scene(floor.get(), encounter, refs), engine::Transition::none());
-        }));
+        director.pushScene(select, engine::Transition::none());
+        director.pushScene(engine::Scene::wrap(floor), engine::Transition::none());
+        director.pushScene(CombatScene::scene(floor.get(), encounter, refs), engine::Transition::none());
     }
 
     FightRequest request_;

@@ -44,19 +44,19 @@ std::shared_ptr<engine::Scene> DungeonScene::startRunScene(int dungeonID) {
             std::fprintf(stderr, "murkvale: --start-dungeon: no dungeon with id %d\n", dungeonID);
             return;
         }
-        // The selection and the floor once the village has been entered: entering it starts the
-        // village's music, which must not play over the floor's.
-        engine::Node* village = hub->screen();
-        village->runAction(engine::call([village, dungeon, refs, dungeonID] {
-            engine::Director& d = engine::Director::get();
-            d.pushScene(DungeonSelectScene::scene(village, refs));
-            auto floor = DungeonScene::scene(village, dungeon, 1, refs);
+        // The hub runs first (it saves on entry, as it does before any real run), then the selection and
+        // the floor follow as choosing the dungeon there pushes them.
+        engine::Node* hubScreen = hub->screen();
+        hubScreen->runAction(engine::call([hubScreen, refs, dungeon, dungeonID] {
+            engine::Director& director = engine::Director::get();
+            director.pushScene(DungeonSelectScene::scene(hubScreen, refs));
+            auto floor = DungeonScene::scene(hubScreen, dungeon, 1, refs);
             if (!floor) {
                 std::fprintf(stderr, "murkvale: --start-dungeon: floor 1 of dungeon %d could not be set up\n",
                              dungeonID);
                 return;
             }
-            d.pushScene(floor, engine::Transition::fadeUp(0.5));
+            director.pushScene(floor, engine::Transition::fadeUp(0.5));
         }));
     }));
     return scene;
