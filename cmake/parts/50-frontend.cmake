@@ -3,6 +3,7 @@ if(MURKVALE_FRONTEND)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(MV_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
   pkg_check_modules(MV_PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+  find_package(nlohmann_json 3.9 REQUIRED)  # the scene dump
 
   if(NOT DEFINED MURKVALE_ASSET_ROOT)
     set(MURKVALE_ASSET_ROOT ${CMAKE_BINARY_DIR}/assets)
@@ -18,7 +19,7 @@ if(MURKVALE_FRONTEND)
   add_library(murkvale_engine STATIC ${mv_engine_sources})
   target_include_directories(murkvale_engine PUBLIC ${CMAKE_SOURCE_DIR}/src)
   # The trap animation also takes the floor's own rooms and room events.
-  target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_SDL PkgConfig::MV_PUGIXML mv_dungeon)
+  target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_SDL PkgConfig::MV_PUGIXML nlohmann_json::nlohmann_json mv_dungeon)
   target_link_libraries(murkvale_engine PRIVATE ${CMAKE_DL_LIBS})  # quietens the sound library's probe
 
   # Screens: every *Scene*.cpp outside the engine, plus the shared screen pieces and the title flow.
