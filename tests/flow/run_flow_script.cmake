@@ -7,6 +7,8 @@
 #   contains FILE TEXT     the output file FILE (relative to OUT) contains TEXT
 #   lacks FILE TEXT        it does not
 #   missing FILE           OUT/FILE does not exist
+#   output TEXT            the program's output (stdout and stderr) contains TEXT
+#   status N               the program exits with status N (default 0)
 
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/data)
@@ -41,12 +43,19 @@ execute_process(
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output
   ERROR_VARIABLE output)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${NAME}: the script failed (${status}):\n${output}")
-endif()
-
 set(failures "")
 set(expect ${SOURCE_DIR}/tests/flow/expect/${NAME})
+set(expected_status 0)
+if(EXISTS ${expect}/checks.txt)
+  file(STRINGS ${expect}/checks.txt status_lines REGEX "^status [0-9]+$")
+  foreach(line ${status_lines})
+    string(REGEX REPLACE "^status " "" expected_status "${line}")
+  endforeach()
+endif()
+if(NOT status EQUAL expected_status)
+  message(FATAL_ERROR "${NAME}: the script failed (status ${status}, expected ${expected_status}):\n${output}")
+endif()
+
 foreach(kind data out)
   set(written_dir ${OUT}/data)
   if(kind STREQUAL "out")
@@ -88,6 +97,13 @@ if(EXISTS ${expect}/checks.txt)
       elseif(kind STREQUAL "lacks" AND NOT at EQUAL -1)
         string(APPEND failures "  ${file} contains \"${text}\"\n")
       endif()
+    elseif(check MATCHES "^output (.+)$")
+      string(FIND "${output}" "${CMAKE_MATCH_1}" at)
+      if(at EQUAL -1)
+        string(APPEND failures "  the output does not contain \"${CMAKE_MATCH_1}\"\n")
+      endif()
+    elseif(check MATCHES "^status [0-9]+$")
+      # checked above
     elseif(check MATCHES "^missing ([^ ]+)$")
       if(EXISTS ${OUT}/${CMAKE_MATCH_1})
         string(APPEND failures "  ${CMAKE_MATCH_1} exists\n")

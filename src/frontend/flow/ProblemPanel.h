@@ -30,7 +30,11 @@ struct Choice {
     engine::Button::Callback callback;
 };
 
-// The words for a profile that could not be written (a new game, the class just chosen).
+// The words for a profile that could not be written: the title says which moment of play (a new
+// game, the class just chosen, a save during play), the lines what went wrong by its cause (a full
+// disk, no permission, a read-only disk, a file in place of the folder, ...) and what to do.
+Wording saveFailed(const std::string& title, const CFileResult& result);
+// The same with the title of a save during play and no cause known.
 Wording saveFailed();
 
 // Replaces any panel the screen shows.
