@@ -1,6 +1,87 @@
 #include "village/TavernScene.h"
 
+#include <cstdio>
+#include <string>
+
 #include "frontend/engine/Director.h"
+#include "core/MessageType.h"
+#include "frontend/engine/Label.h"
+#include "frontend/ui/CharactorBar.h"
+#include "model/CUser.h"
+#include "model/Occupation.h"
+#include "village/VillageScene.h"
+
+namespace {
+
+constexpr const char* kFont20 = "Font/20px.fnt";
+constexpr const char* kFont30 = "Font/30px.fnt";
+constexpr engine::Color3 kGoldColour{255, 153, 0};
+constexpr int kNameTag = 2110;
+constexpr int kPriceTag = 2111;
+constexpr int kClassTag = 2112;
+constexpr int kLevelTag = 2113;
+// Gaps between the labels of a row, in row units: the rows sit in a container already stretched to
+// the window, so these scale with it.
+constexpr float kPriceGap = 15;
+constexpr float kGoldGap = 2;
+
+ServiceLook tavernLook() {
+    ServiceLook look;
+    look.background = TavernScene::kBackground;
+    look.keeper = "Interface/Tavern/tavern_owner.png";
+    look.moneyBar = "Interface/Tavern/money_bar.png";
+    look.rowImage = "Interface/Tavern/charactor_list_item_background.png";
+    look.highlight = "Interface/Tavern/charactor_select_background.png";
+    look.modeButton = "Interface/Tavern/item_buy_sell_button.png";
+    look.modeButtonSelected = "Interface/Tavern/item_buy_sell_button_selected.png";
+    look.listWidth = 345;
+    look.statusTransition = engine::Transition::none();
+    look.saveWhenLeft = false;  // every hire and dismissal has saved already
+    return look;
+}
+
+ConfirmLook layerLook(bool fire) {
+    ConfirmLook look;
+    look.image = fire ? "Interface/Tavern/item_sell_layer.png" : "Interface/Tavern/item_buy_layer.png";
+    look.okImage = "Interface/Tavern/item_buy_ok_button.png";
+    look.okSelected = "Interface/Tavern/item_buy_ok_button_selected.png";
+    look.cancelImage = "Interface/Tavern/item_buy_cancel_button.png";
+    look.cancelSelected = "Interface/Tavern/item_buy_cancel_button_selected.png";
+    if (fire) {
+        look.size = {400, 120};
+        look.okAt = {400.0f / 3, 35};
+        look.cancelAt = {400 - 400.0f / 3, 35};
+    } else {
+        look.size = {332, 89};
+        look.okAt = {83, 25};
+        look.cancelAt = {249, 25};
+    }
+    return look;
+}
+
+// Screens are built with every run-wide list; these stand in for a missing one so the screen stays safe.
+CUser& heroOf(const GameRefs& refs) {
+    static CUser nobody;
+    return refs.user != nullptr ? *refs.user : nobody;
+}
+const CCharactorList& catalogueOf(const GameRefs& refs) {
+    static const CCharactorList none;
+    return refs.charactorList != nullptr ? *refs.charactorList : none;
+}
+
+std::shared_ptr<engine::Label> rowLabel(engine::Node* row, const std::string& text, const char* font, float x, float y,
+                                        int tag) {
+    auto label = engine::Label::create(text, font);
+    label->setAnchorPoint({0, 0});
+    label->setPosition(x, y);
+    row->addChild(label, 10, tag);
+    return label;
+}
+
+}  // namespace
+
+TavernScene::TavernScene(engine::Node* caller, const GameRefs& refs)
+    : ServiceScene(caller, refs, tavernLook()), tavern_(heroOf(refs), catalogueOf(refs)) {}
 
 std::shared_ptr<engine::Scene> TavernScene::scene(engine::Node* caller, const GameRefs& refs) {
     return engine::Scene::wrap(create(caller, refs));
@@ -9,9 +90,137 @@ std::shared_ptr<engine::Scene> TavernScene::scene(engine::Node* caller, const Ga
 std::shared_ptr<TavernScene> TavernScene::create(engine::Node* caller, const GameRefs& refs) {
     std::shared_ptr<TavernScene> layer(new TavernScene(caller, refs));
     layer->setTag(kScreenTag);
-    layer->setTouchHandling(0, true);
-    layer->setBackKeyEnabled(true);
+    layer->buildService(MESSAGE_TYPE_TAVERN_WELCOME);
+    layer->drawModeButton();
     return layer;
 }
 
-void TavernScene::onBackKey() { engine::Director::get().popScene(); }
+int TavernScene::rowCount() const { return isSellMode() ? tavern_.fireRowCount() : tavern_.hireRowCount(); }
+
+const CCharactor* TavernScene::rowCompanion(int index) const {
+    return isSellMode() ? tavern_.fireRow(index) : tavern_.hireRow(index);
+}
+
+void TavernScene::drawRow(engine::Node* row, int index) {
+    const CCharactor* companion = rowCompanion(index);
+    if (companion == nullptr) {
+        return;
+    }
+    rowLabel(row, companion->getName(), kFont30, 21, 17, kNameTag);
+    char level[24];
+    std::snprintf(level, sizeof level, "lev.%2d", companion->getLevel());
+    rowLabel(row, level, kFont20, 21, 5, kLevelTag)->setColor(kGoldColour);
+    auto job = rowLabel(row, getOccupationName(companion->getJob()), kFont20, 96, 5, kClassTag);
+    const int price = isSellMode() ? tavern_.fireRefund(index) : tavern_.hirePrice(index);
+    const float priceX = 96 + job->getContentSize().width + kPriceGap;
+    auto amount = rowLabel(row, std::to_string(price), kFont20, priceX, 5, kPriceTag);
+    rowLabel(row, "G", kFont20, priceX + amount->getContentSize().width + kGoldGap, 5, -1)->setColor(kGoldColour);
+}
+
+void TavernScene::setMessageAreaByItem(int index) {
+    const CCharactor* companion = index < 0 ? nullptr : rowCompanion(index);
+    if (companion == nullptr) {
+        showMessage(MESSAGE_TYPE_TAVERN_ASK);
+        return;
+    }
+    if (isSellMode()) {
+        showMessage(MESSAGE_TYPE_TAVERN_FIRE_ASK);
+        return;
+    }
+    char level[64];
+    std::snprintf(level, sizeof level, "lv.%d %s", companion->getLevel(), getOccupationName(companion->getJob()));
+    showMessage(MESSAGE_TYPE_TAVERN_HIRE_ASK, level, companion->getName());
+}
+
+bool TavernScene::onSecondTouch(int index) {
+    const CTavern::Answer answer = isSellMode() ? tavern_.checkFire(index) : tavern_.checkHire(index);
+    if (answer == CTavern::Answer::NotEnoughMoney) {
+        showMessage(MESSAGE_TYPE_TAVERN_NO_MONEY);
+        return false;
+    }
+    if (answer != CTavern::Answer::Done) {
+        return false;
+    }
+    if (isSellMode()) {
+        drawItemSellLayer(index);
+    } else {
+        drawItemBuyLayer(index);
+    }
+    return true;
+}
+
+void TavernScene::drawItemBuyLayer(int row) {
+    drawConfirmLayer(
+        layerLook(false), row, [this](engine::Button* ok) { charactorBuyOkButtonCallback(ok); },
+        [this](engine::Button* cancel) { charactorBuyCancelButtonCallback(cancel); });
+}
+
+void TavernScene::drawItemSellLayer(int row) {
+    drawConfirmLayer(
+        layerLook(true), row, [this](engine::Button* ok) { charactorSellOkButtonCallback(ok); },
+        [this](engine::Button* cancel) { charactorSellCancelButtonCallback(cancel); });
+}
+
+void TavernScene::charactorBuyCancelButtonCallback(engine::Button*) { closeConfirmLayer(); }
+void TavernScene::charactorSellCancelButtonCallback(engine::Button*) { closeConfirmLayer(); }
+
+void TavernScene::charactorBuyOkButtonCallback(engine::Button* sender) {
+    const int row = sender == nullptr ? -1 : sender->getTag();
+    if (isSellMode() || !isRowCurrent(row)) {
+        closeConfirmLayer();
+        return;
+    }
+    switch (tavern_.hire(row)) {
+        case CTavern::Answer::PartyFull:
+            // The layer stays open: the player answers it with cancel.
+            showMessage(MESSAGE_TYPE_PARTY_FULL);
+            return;
+        case CTavern::Answer::NotEnoughMoney:
+            showMessage(MESSAGE_TYPE_TAVERN_NO_MONEY);
+            closeConfirmLayer();
+            return;
+        case CTavern::Answer::NoSuchRow:
+            closeConfirmLayer();
+            return;
+        case CTavern::Answer::Done: break;
+    }
+    // The companion and the payment are both in memory: one save holds the whole hire.
+    closeConfirmLayer();
+    saveProfile();
+    sound_.playSFX(kHireSound);
+    drawUserHadMoney();
+    settingCharactor();
+    showMessage(MESSAGE_TYPE_TAVERN_HIRED);
+}
+
+void TavernScene::charactorSellOkButtonCallback(engine::Button* sender) {
+    const int slot = sender == nullptr ? -1 : sender->getTag();
+    if (!isSellMode() || !isRowCurrent(slot)) {
+        closeConfirmLayer();
+        return;
+    }
+    const CTavern::Answer answer = tavern_.fire(slot);
+    closeConfirmLayer();
+    if (answer == CTavern::Answer::NotEnoughMoney) {
+        showMessage(MESSAGE_TYPE_TAVERN_NO_MONEY);
+        return;
+    }
+    if (answer != CTavern::Answer::Done) {
+        return;
+    }
+    // Refund, moved companions and their renumbered pieces are all in memory: one save.
+    saveProfile();
+    sound_.playSFX(kFireSound);
+    drawUserHadMoney();
+    settingCharactor();
+    clearSelection();
+    drawCharactorList();
+    showMessage(MESSAGE_TYPE_TAVERN_FIRED);
+}
+
+void TavernScene::cancelBarCallback() {
+    if (auto* hub = dynamic_cast<VillageScene*>(caller_)) {
+        hub->settingCharactor();
+    }
+    ServiceScene::cancelBarCallback();
+}

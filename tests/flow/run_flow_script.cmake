@@ -1,5 +1,6 @@
 # Runs one title-flow play script headless and checks what it left behind.
 #   -DPROGRAM= -DSCRIPT= -DNAME= -DOUT= -DASSETS= -DSOURCE_DIR= [-DSCREENS=<dir to copy the shots into>]
+#   [-DSUITE=<folder under SOURCE_DIR holding saves/, gamedata/ and expect/; default tests/flow>]
 # Before the run: OUT is emptied; the save files of tests/flow/saves/NAME/ (if any) seed OUT/data, and the
 # data files of tests/flow/gamedata/NAME/ (if any) replace those of the packaged game data.
 # After the run: every file of tests/flow/expect/NAME/data/ must equal the file of that name in OUT/data,
@@ -10,9 +11,12 @@
 #   output TEXT            the program's output (stdout and stderr) contains TEXT
 #   status N               the program exits with status N (default 0)
 
+if(NOT SUITE)
+  set(SUITE tests/flow)
+endif()
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/data)
-set(seed ${SOURCE_DIR}/tests/flow/saves/${NAME})
+set(seed ${SOURCE_DIR}/${SUITE}/saves/${NAME})
 if(IS_DIRECTORY ${seed})
   file(GLOB seed_files ${seed}/*)
   file(COPY ${seed_files} DESTINATION ${OUT}/data)
@@ -21,7 +25,7 @@ endif()
 # Game data of tests/flow/gamedata/NAME/ replaces files of DefaultData in a copy of the assets (the
 # pictures are linked, not copied).
 set(assets ${ASSETS})
-set(overlay ${SOURCE_DIR}/tests/flow/gamedata/${NAME})
+set(overlay ${SOURCE_DIR}/${SUITE}/gamedata/${NAME})
 if(IS_DIRECTORY ${overlay})
   set(assets ${OUT}/assets)
   file(MAKE_DIRECTORY ${assets})
@@ -44,7 +48,7 @@ execute_process(
   OUTPUT_VARIABLE output
   ERROR_VARIABLE output)
 set(failures "")
-set(expect ${SOURCE_DIR}/tests/flow/expect/${NAME})
+set(expect ${SOURCE_DIR}/${SUITE}/expect/${NAME})
 set(expected_status 0)
 if(EXISTS ${expect}/checks.txt)
   file(STRINGS ${expect}/checks.txt status_lines REGEX "^status [0-9]+$")

@@ -369,8 +369,9 @@ def village_and_gate():
 
 
 def status_and_skills():
-    # the status frame: equipment at the left, the panel at the top right, the bag below
-    save(overlay_frame([(0, 46, 112, 232), (112, 150, 366, 84), (112, 42, 366, 104)], 81),
+    # the status frame: equipment at the left, under the status panel (its own picture) the
+    # buttons and the three bag rows, both ending just above the party bar
+    save(overlay_frame([(0, 44, 112, 218), (113, 120, 367, 143)], 81),
          "Interface/Status/background.png")
     top = ui.frame(366, 80, P.MURK, P.MURK_DEEP, radius=5, seed=82, alpha=235)
     d = ImageDraw.Draw(top)

@@ -69,9 +69,9 @@ problem_panel::Wording problem_panel::saveFailed(const std::string& title, const
     return {title, {"The details below say why."}};
 }
 
-problem_panel::Wording problem_panel::saveFailed() {
-    return {"The game could not be saved.", {"The details below say why."}};
-}
+problem_panel::Wording problem_panel::saveFailed() { return saveFailed(kProgressSaveTitle, CFileResult()); }
+
+problem_panel::Wording problem_panel::progressSaveFailed() { return saveFailed(); }
 
 void problem_panel::draw(engine::Node* screen, const Wording& wording, const CFileResult& result,
                          const std::vector<Choice>& choices) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/CFileResult.h"
+#include "frontend/flow/ProblemPanel.h"
 
 namespace engine {
 class Node;
@@ -22,7 +23,7 @@ namespace save_report {
 
 constexpr int kOkTag = 1;  // the panel's one button, in problem_panel::kMenuTag
 constexpr int kExitStatusSaveFailed = 3;
-constexpr const char* kTitle = "The game could not be saved.";
+constexpr const char* kTitle = problem_panel::kProgressSaveTitle;  // a save during play
 
 // Saves the hero; on failure shows the panel with kTitle on screen.
 CFileResult saveProfile(engine::Node* screen, const CUser& user);

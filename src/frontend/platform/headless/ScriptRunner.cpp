@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/Utf8Text.h"
+#include "frontend/engine/AssetFiles.h"
 #include "frontend/engine/AudioPlayer.h"
 #include "frontend/engine/Director.h"
 #include "frontend/engine/Label.h"
@@ -389,6 +390,22 @@ bool ScriptRunner::runLine(const std::string& line, std::string* why) {
         std::string text;
         for (const auto& s : director_.audio().eventLog()) text += s + "\n";
         return writeFile(outputPath(args[0]), text, why);
+    }
+    if (cmd == "saves") {
+        // The three profile files as they are now, copied to PREFIX.user.dat and so on, so a script can
+        // compare the profile after each save moment.
+        if (!needArgs(1, "saves PREFIX")) return false;
+        for (const char* name : {"user.dat", "userhascharactor.dat", "userhasitem.dat"}) {
+            std::ifstream in(director_.files().writableDirectory() + "/" + name, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            if (!in) {
+                *why = std::string("cannot read the save file ") + name;
+                return false;
+            }
+            if (!writeFile(outputPath(args[0] + "." + name), text.str(), why)) return false;
+        }
+        return true;
     }
     if (cmd == "expect-label") {
         std::size_t space = rest.find(' ');
