@@ -1,6 +1,7 @@
 # Runs one title-flow play script headless and checks what it left behind.
 #   -DPROGRAM= -DSCRIPT= -DNAME= -DOUT= -DASSETS= -DSOURCE_DIR= [-DSCREENS=<dir to copy the shots into>]
 #   [-DSUITE=<folder under SOURCE_DIR holding saves/, gamedata/ and expect/; default tests/flow>]
+# A first script line "# options: --start-dungeon 1 --seed-time 1128" adds program options.
 # Before the run: OUT is emptied; the save files of tests/flow/saves/NAME/ (if any) seed OUT/data, and the
 # data files of tests/flow/gamedata/NAME/ (if any) replace those of the packaged game data.
 # After the run: every file of tests/flow/expect/NAME/data/ must equal the file of that name in OUT/data,
@@ -40,9 +41,17 @@ if(IS_DIRECTORY ${overlay})
   file(COPY ${overlay_files} DESTINATION ${assets}/DefaultData)
 endif()
 
+# A first line "# options: ..." adds program options (given last, so they win over the defaults above).
+set(extra_options "")
+file(STRINGS ${SCRIPT} first_line LIMIT_COUNT 1)
+if(first_line MATCHES "^# options: (.*)$")
+  separate_arguments(extra_options UNIX_COMMAND "${CMAKE_MATCH_1}")
+endif()
+
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env MURKVALE_SCRIPT_OUT=${OUT}
           ${PROGRAM} --headless --script ${SCRIPT} --data-dir ${OUT}/data --assets ${assets} --seed-time 1000
+          ${extra_options}
   WORKING_DIRECTORY ${OUT}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output

@@ -33,6 +33,11 @@ TEST(ProgramOptions, EveryOptionIsRead) {
     EXPECT_EQ(defaults.height, 640);
     EXPECT_FALSE(defaults.headless);
     EXPECT_FALSE(defaults.seedTime.has_value());
+    EXPECT_EQ(defaults.startDungeon, -1) << "the title, not a dungeon";
+
+    ProgramOptions run;
+    ASSERT_TRUE(ProgramOptions::parse({"--start-dungeon", "3"}, run, &error)) << error;
+    EXPECT_EQ(run.startDungeon, 3);
 }
 
 TEST(ProgramOptions, BadCommandLinesSayWhatIsWrong) {
@@ -50,6 +55,9 @@ TEST(ProgramOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--script"}, "--script needs a value"},
         {{"--frames", "-1"}, "--frames needs a count"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+        {{"--start-dungeon", "cave"}, "--start-dungeon needs a dungeon id"},
+        {{"--start-dungeon", "-1"}, "--start-dungeon needs a dungeon id"},
+        {{"--start-dungeon"}, "--start-dungeon needs a value"},
     };
     for (const auto& c : cases) {
         ProgramOptions o;

@@ -117,7 +117,8 @@ private:
         Transition transition;
     };
     void request(Pending p);
-    void apply(const Pending& p);
+    // announce: tell the new top it runs (a batch of changes tells only its final top, once).
+    void apply(const Pending& p, bool announce = true);
     void flushPending();
     void announceRunning(const std::shared_ptr<Scene>& scene);
     void startTransition(std::shared_ptr<Scene> from, Transition t);
