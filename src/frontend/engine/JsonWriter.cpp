@@ -12,6 +12,47 @@ using Json = nlohmann::ordered_json;
 namespace {
 std::string dump(const Json& j, int indent) { return j.dump(indent, ' ', false, Json::error_handler_t::replace); }
 
+// Two spaces per level, one member or element per line; a list of numbers (a position, a size) stays on
+// one line ("position": [240, 320]). Strings and numbers are written by the library, which replaces
+// bytes that are not UTF-8.
+void writeValue(const Json& j, std::size_t depth, std::string& out) {
+    const std::string inner((depth + 1) * 2, ' ');
+    if (j.is_object()) {
+        if (j.empty()) {
+            out += "{}";
+            return;
+        }
+        out += "{";
+        bool first = true;
+        for (const auto& [key, value] : j.items()) {
+            out += first ? "\n" : ",\n";
+            first = false;
+            out += inner + dump(Json(key), -1) + ": ";
+            writeValue(value, depth + 1, out);
+        }
+        out += "\n" + std::string(depth * 2, ' ') + "}";
+        return;
+    }
+    if (j.is_array()) {
+        bool numbers = true;
+        for (const Json& element : j) numbers = numbers && element.is_number();
+        if (j.empty() || numbers) {
+            out += "[";
+            for (std::size_t i = 0; i < j.size(); ++i) out += (i ? ", " : "") + dump(j[i], -1);
+            out += "]";
+            return;
+        }
+        out += "[";
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            out += (i ? ",\n" : "\n") + inner;
+            writeValue(j[i], depth + 1, out);
+        }
+        out += "\n" + std::string(depth * 2, ' ') + "]";
+        return;
+    }
+    out += dump(j, -1);
+}
+
 Json number(double v) {
     if (!std::isfinite(v)) return 0;
     if (v == std::floor(v) && std::fabs(v) < 1e15) return static_cast<std::int64_t>(v);
@@ -70,7 +111,11 @@ void JsonWriter::pair(const std::string& k, double x, double y) {
 }
 
 const std::string& JsonWriter::text() const {
-    out_ = root_ ? dump(*root_, 2) + "\n" : std::string();
+    out_.clear();
+    if (root_) {
+        writeValue(*root_, 0, out_);
+        out_ += "\n";
+    }
     return out_;
 }
 
