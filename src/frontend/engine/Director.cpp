@@ -161,6 +161,12 @@ void Director::step(double seconds) {
     }
     inStep_ = false;
     flushPending();
+    if (frameEndHook) {
+        inStep_ = true;  // scene changes the hook asks for follow at once, after it
+        frameEndHook();
+        inStep_ = false;
+        flushPending();
+    }
     released_.clear();
 }
 

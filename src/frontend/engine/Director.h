@@ -89,6 +89,9 @@ public:
     void setFocusedTextField(TextField* field);  // null: no field
     // Called by the text field when the keyboard should open or close (the SDL back end starts text input).
     std::function<void(bool open)> keyboardHook;
+    // Called at the end of every step, after the scene changes asked for in it: the running scene is the
+    // one the player will see drawn (the save report shows a failure there that no screen showed).
+    std::function<void()> frameEndHook;
 
     // Services.
     SDL_Surface* frameSurface() const { return renderer_; }
