@@ -43,7 +43,7 @@ if(MURKVALE_FRONTEND)
   if(mv_flow_screen_runs)
     add_custom_target(flow_screens ${mv_flow_screen_runs}
       COMMAND ${CMAKE_COMMAND} -E env MURKVALE_SCREENS_DIR=${CMAKE_SOURCE_DIR}/docs/screens
-              $<TARGET_FILE:test_flow> --gtest_filter=GameOverScene.*:SharedPieces.*:JobSelectScene.*
+              $<TARGET_FILE:test_flow> --gtest_filter=GameOverScene.*:SharedPieces.*:JobSelectScene.*:SkillAndDungeonPictures.*
       DEPENDS murkvale test_flow
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
       COMMENT "Screenshots of the title flow into docs/screens"

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 bool parseInt(const std::string& s, long long min, long long max, long long& out) {
@@ -18,6 +19,7 @@ bool parseInt(const std::string& s, long long min, long long max, long long& out
 const char* ProgramOptions::usage() {
     return "usage: murkvale [--headless] [--script FILE] [--data-dir DIR] [--assets DIR] [--seed-time T]\n"
            "                [--window WxH] [--software] [--demo] [--frames N] [--timing]\n"
+           "                [--start-dungeon ID] [--start-combat DUNGEON_ID[,COUNT|,boss]]\n"
            "  --headless       no window and no audio device; fixed 1/60 s frames, sounds recorded\n"
            "  --script FILE    play the script (docs/scripts.md), then exit; non-zero on the first failed line\n"
            "  --data-dir DIR   where the profile and floor files are written\n"
@@ -28,7 +30,10 @@ const char* ProgramOptions::usage() {
            "  --software       draw with SDL's software renderer in the window too\n"
            "  --demo           open the engine demo screen instead of the title\n"
            "  --frames N       headless without a script: run N frames (default 1), then exit\n"
-           "  --timing         print the start-up time to the first drawn frame\n";
+           "  --timing         print the start-up time to the first drawn frame\n"
+           "  --start-dungeon ID  load the saved hero and start a run of dungeon ID at floor 1, over the\n"
+           "                   village and the dungeon selection (as choosing it there would)\n"
+           "  --start-combat D a fight in dungeon D with the saved party (1..3 monsters, default 3, or the boss)\n";
 }
 
 bool ProgramOptions::parse(const std::vector<std::string>& args, ProgramOptions& out, std::string* error) {
@@ -60,6 +65,8 @@ bool ProgramOptions::parse(const std::vector<std::string>& args, ProgramOptions&
             if (!value(i, a, out.dataDir)) return false;
         } else if (a == "--assets") {
             if (!value(i, a, out.assets)) return false;
+        } else if (a == "--start-combat") {
+            if (!value(i, a, out.startCombat)) return false;
         } else if (a == "--seed-time") {
             if (!value(i, a, v)) return false;
             if (!parseInt(v, -(1LL << 62), 1LL << 62, n)) {
@@ -74,6 +81,13 @@ bool ProgramOptions::parse(const std::vector<std::string>& args, ProgramOptions&
                 return false;
             }
             out.frames = static_cast<int>(n);
+        } else if (a == "--start-dungeon") {
+            if (!value(i, a, v)) return false;
+            if (!parseInt(v, 0, 1000000, n)) {
+                *error = "--start-dungeon needs a dungeon id, not \"" + v + "\"";
+                return false;
+            }
+            out.startDungeon = static_cast<int>(n);
         } else if (a == "--window") {
             if (!value(i, a, v)) return false;
             std::size_t x = v.find('x');
@@ -91,4 +105,11 @@ bool ProgramOptions::parse(const std::vector<std::string>& args, ProgramOptions&
         }
     }
     return true;
+}
+
+void ProgramOptions::resolvePaths(const std::string& workingDirectory) {
+    const std::filesystem::path base(workingDirectory);
+    for (std::string* path : {&script, &dataDir, &assets}) {
+        if (!path->empty() && (*path)[0] != '/') *path = (base / *path).lexically_normal().string();
+    }
 }

@@ -9,11 +9,16 @@
 #include "app/Application.h"
 #include "app/DemoScene.h"
 #include "app/ProgramOptions.h"
+#include "combat/CombatScene.h"
 #include "frontend/engine/Scene.h"
 
 #if !defined(MURKVALE_NO_TITLE) && __has_include("frontend/flow/IntroScene.h")
 #include "frontend/flow/IntroScene.h"
 #define MURKVALE_HAS_TITLE 1
+#endif
+#if !defined(MURKVALE_NO_TITLE) && __has_include("exploration/DungeonScene.h")
+#include "exploration/DungeonScene.h"
+#define MURKVALE_HAS_DUNGEON 1
 #endif
 
 namespace {
@@ -40,14 +45,28 @@ int main(int argc, char** argv) {
     }
     if (options.assets.empty()) options.assets = defaultAssets(argv[0]);
     std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    if (!ec) options.resolvePaths(here.string());
     if (!std::filesystem::is_directory(options.assets, ec)) {
         std::cerr << "murkvale: the asset folder " << options.assets << " does not exist (build the murkvale_assets"
                   << " target or give --assets DIR)\n";
         return 2;
     }
     bool demo = options.demo;
+    int startDungeon = options.startDungeon;
+    const std::string fight = options.startCombat;
+    if (!fight.empty() && !CombatScene::isFightRequest(fight)) {
+        std::cerr << "murkvale: --start-combat needs DUNGEON_ID, DUNGEON_ID,COUNT or DUNGEON_ID,boss, not \"" << fight
+                  << "\"\n";
+        return 2;
+    }
     Application app(options);
-    return app.run([demo]() -> std::shared_ptr<engine::Scene> {
+    return app.run([demo, startDungeon, fight]() -> std::shared_ptr<engine::Scene> {
+        if (!fight.empty()) return CombatScene::rehearsalScene(fight);
+#ifdef MURKVALE_HAS_DUNGEON
+        if (!demo && startDungeon >= 0) return DungeonScene::startRunScene(startDungeon);
+#endif
+        (void)startDungeon;
 #ifdef MURKVALE_HAS_TITLE
         if (!demo) return IntroScene::scene();
 #endif

@@ -1,6 +1,7 @@
 # Runs one title-flow play script headless and checks what it left behind.
 #   -DPROGRAM= -DSCRIPT= -DNAME= -DOUT= -DASSETS= -DSOURCE_DIR= [-DSCREENS=<dir to copy the shots into>]
 #   [-DSUITE=<folder under SOURCE_DIR holding saves/, gamedata/ and expect/; default tests/flow>]
+# A first script line "# options: --start-dungeon 1 --seed-time 1128" adds program options.
 # Before the run: OUT is emptied; the save files of tests/flow/saves/NAME/ (if any) seed OUT/data, and the
 # data files of tests/flow/gamedata/NAME/ (if any) replace those of the packaged game data.
 # After the run: every file of tests/flow/expect/NAME/data/ must equal the file of that name in OUT/data,
@@ -8,6 +9,8 @@
 #   contains FILE TEXT     the output file FILE (relative to OUT) contains TEXT
 #   lacks FILE TEXT        it does not
 #   missing FILE           OUT/FILE does not exist
+#   output TEXT            the program's output (stdout and stderr) contains TEXT
+#   status N               the program exits with status N (default 0)
 
 if(NOT SUITE)
   set(SUITE tests/flow)
@@ -38,19 +41,34 @@ if(IS_DIRECTORY ${overlay})
   file(COPY ${overlay_files} DESTINATION ${assets}/DefaultData)
 endif()
 
+# A first line "# options: ..." adds program options (given last, so they win over the defaults above).
+set(extra_options "")
+file(STRINGS ${SCRIPT} first_line LIMIT_COUNT 1)
+if(first_line MATCHES "^# options: (.*)$")
+  separate_arguments(extra_options UNIX_COMMAND "${CMAKE_MATCH_1}")
+endif()
+
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env MURKVALE_SCRIPT_OUT=${OUT}
           ${PROGRAM} --headless --script ${SCRIPT} --data-dir ${OUT}/data --assets ${assets} --seed-time 1000
+          ${extra_options}
   WORKING_DIRECTORY ${OUT}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output
   ERROR_VARIABLE output)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${NAME}: the script failed (${status}):\n${output}")
-endif()
-
 set(failures "")
 set(expect ${SOURCE_DIR}/${SUITE}/expect/${NAME})
+set(expected_status 0)
+if(EXISTS ${expect}/checks.txt)
+  file(STRINGS ${expect}/checks.txt status_lines REGEX "^status [0-9]+$")
+  foreach(line ${status_lines})
+    string(REGEX REPLACE "^status " "" expected_status "${line}")
+  endforeach()
+endif()
+if(NOT status EQUAL expected_status)
+  message(FATAL_ERROR "${NAME}: the script failed (status ${status}, expected ${expected_status}):\n${output}")
+endif()
+
 foreach(kind data out)
   set(written_dir ${OUT}/data)
   if(kind STREQUAL "out")
@@ -92,6 +110,13 @@ if(EXISTS ${expect}/checks.txt)
       elseif(kind STREQUAL "lacks" AND NOT at EQUAL -1)
         string(APPEND failures "  ${file} contains \"${text}\"\n")
       endif()
+    elseif(check MATCHES "^output (.+)$")
+      string(FIND "${output}" "${CMAKE_MATCH_1}" at)
+      if(at EQUAL -1)
+        string(APPEND failures "  the output does not contain \"${CMAKE_MATCH_1}\"\n")
+      endif()
+    elseif(check MATCHES "^status [0-9]+$")
+      # checked above
     elseif(check MATCHES "^missing ([^ ]+)$")
       if(EXISTS ${OUT}/${CMAKE_MATCH_1})
         string(APPEND failures "  ${CMAKE_MATCH_1} exists\n")

@@ -86,6 +86,35 @@ TEST_F(BecameRunning, AScreenMayChangeScenesFromTheCallItself) {
     EXPECT_EQ(director().sceneStack().size(), 2u);
 }
 
+TEST_F(BecameRunning, ScreensPassedThroughInOneFrameAreNotTold) {
+    // A run's stack built at once (village, selection, floor, fight) and the game over's three pops and a
+    // push: only the screen on top at the end of the frame runs. A village told in passing would save and
+    // start its music under the fight.
+    std::shared_ptr<JournalScreen> bottom;
+    director().runWithScene(screen("start", &bottom));
+    bottom->runAction(call([this] {
+        director().pushScene(screen("village"));
+        director().pushScene(screen("select"));
+        director().pushScene(screen("floor"));
+        director().pushScene(screen("fight"));
+    }));
+    frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"start", "fight"}));
+
+    std::shared_ptr<JournalScreen> fight;
+    director().pushScene(screen("fight2", &fight));
+    fight->runAction(call([this] {
+        director().popScene();
+        director().popScene();
+        director().popScene();
+        director().pushScene(screen("game over"));
+    }));
+    frames(1);
+    EXPECT_EQ(journal.back(), "game over");
+    EXPECT_EQ(journal.size(), 4u) << "the floor and the selection under the fight were not told";
+    EXPECT_EQ(director().sceneStack().size(), 4u);
+}
+
 class Lifecycle : public EngineTest {
 protected:
     int run(const std::string& text) {

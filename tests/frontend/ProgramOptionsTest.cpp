@@ -33,6 +33,11 @@ TEST(ProgramOptions, EveryOptionIsRead) {
     EXPECT_EQ(defaults.height, 640);
     EXPECT_FALSE(defaults.headless);
     EXPECT_FALSE(defaults.seedTime.has_value());
+    EXPECT_EQ(defaults.startDungeon, -1) << "the title, not a dungeon";
+
+    ProgramOptions run;
+    ASSERT_TRUE(ProgramOptions::parse({"--start-dungeon", "3"}, run, &error)) << error;
+    EXPECT_EQ(run.startDungeon, 3);
 }
 
 TEST(ProgramOptions, BadCommandLinesSayWhatIsWrong) {
@@ -50,12 +55,41 @@ TEST(ProgramOptions, BadCommandLinesSayWhatIsWrong) {
         {{"--script"}, "--script needs a value"},
         {{"--frames", "-1"}, "--frames needs a count"},
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+        {{"--start-dungeon", "cave"}, "--start-dungeon needs a dungeon id"},
+        {{"--start-dungeon", "-1"}, "--start-dungeon needs a dungeon id"},
+        {{"--start-dungeon"}, "--start-dungeon needs a value"},
     };
     for (const auto& c : cases) {
         ProgramOptions o;
         std::string error;
         EXPECT_FALSE(ProgramOptions::parse(c.args, o, &error)) << c.args[0];
         EXPECT_NE(error.find(c.mentions), std::string::npos) << c.args[0] << ": " << error;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Relative paths are made absolute once, against the folder the game was started in.
+TEST(ProgramOptions, PathsAreResolvedOnceAgainstTheStartFolder) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string script, dataDir, assets;
+    };
+    const Case cases[] = {
+        {{"--script", "s.txt", "--data-dir", "data", "--assets", "../a"}, "/w/run/s.txt", "/w/run/data", "/w/a"},
+        {{"--data-dir", "./d/", "--assets", "/abs/assets"}, "", "/w/run/d/", "/abs/assets"},
+        {{"--data-dir", "/tmp/d"}, "", "/tmp/d", ""},
+    };
+    for (const Case& c : cases) {
+        ProgramOptions o;
+        std::string error;
+        ASSERT_TRUE(ProgramOptions::parse(c.args, o, &error)) << error;
+        o.resolvePaths("/w/run");
+        EXPECT_EQ(o.script, c.script);
+        EXPECT_EQ(o.dataDir, c.dataDir);
+        EXPECT_EQ(o.assets, c.assets);
     }
 }
 

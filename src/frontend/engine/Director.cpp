@@ -84,7 +84,7 @@ void Director::replaceScene(std::shared_ptr<Scene> scene, Transition t) {
 }
 void Director::end() { ending_ = true; }
 
-void Director::apply(const Pending& p) {
+void Director::apply(const Pending& p, bool announce) {
     if (isInTransition()) finishTransition();  // a new change completes the running one at once
     touches_.cancelled();
     std::shared_ptr<Scene> previous = stack_.empty() ? nullptr : stack_.back();
@@ -113,7 +113,7 @@ void Director::apply(const Pending& p) {
     if (previous) released_.push_back(previous);  // the popped scene may be running this very callback
     if (p.transition.kind != Transition::Kind::None && p.transition.seconds > 0 && !stack_.empty())
         startTransition(previous, p.transition);
-    if (!stack_.empty() && stack_.back() != previous) announceRunning(stack_.back());
+    if (announce && !stack_.empty() && stack_.back() != previous) announceRunning(stack_.back());
 }
 
 void Director::announceRunning(const std::shared_ptr<Scene>& scene) {
@@ -161,15 +161,33 @@ void Director::step(double seconds) {
     }
     inStep_ = false;
     flushPending();
+    if (frameEndHook) {
+        inStep_ = true;  // scene changes the hook asks for follow at once, after it
+        frameEndHook();
+        inStep_ = false;
+        flushPending();
+    }
     released_.clear();
 }
 
 void Director::flushPending() {
-    // Scene changes asked for meanwhile, in the order asked (a change may ask for more while it is applied).
+    // Scene changes asked for meanwhile, in the order asked. Screens that were only passed through in
+    // the same frame (a stack built at once, several pops) never ran: only the final top is told, and
+    // what it asks for in turn follows as another batch.
     while (!pending_.empty()) {
-        Pending p = pending_.front();
-        pending_.erase(pending_.begin());
-        apply(p);
+        std::shared_ptr<Scene> before = stack_.empty() ? nullptr : stack_.back();
+        while (!pending_.empty()) {
+            Pending p = pending_.front();
+            pending_.erase(pending_.begin());
+            apply(p, false);
+        }
+        if (!stack_.empty() && stack_.back() != before) {
+            std::shared_ptr<Scene> keep = stack_.back();
+            const bool outer = inStep_;
+            inStep_ = true;
+            keep->screen()->onBecameRunning();
+            inStep_ = outer;
+        }
     }
 }
 

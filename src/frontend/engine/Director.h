@@ -93,6 +93,9 @@ public:
     void setFocusedTextField(TextField* field);  // null: no field
     // Called by the text field when the keyboard should open or close (the SDL back end starts text input).
     std::function<void(bool open)> keyboardHook;
+    // Called at the end of every step, after the scene changes asked for in it: the running scene is the
+    // one the player will see drawn (the save report shows a failure there that no screen showed).
+    std::function<void()> frameEndHook;
 
     // Services.
     SDL_Surface* frameSurface() const { return renderer_; }
@@ -118,7 +121,8 @@ private:
         Transition transition;
     };
     void request(Pending p);
-    void apply(const Pending& p);
+    // announce: tell the new top it runs (a batch of changes tells only its final top, once).
+    void apply(const Pending& p, bool announce = true);
     void flushPending();
     void announceRunning(const std::shared_ptr<Scene>& scene);
     void startTransition(std::shared_ptr<Scene> from, Transition t);
