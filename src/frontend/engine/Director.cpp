@@ -138,6 +138,7 @@ void Director::finishTransition() {
 }
 
 void Director::updateTree(Node* node, double seconds) {
+    seconds *= node->getTimeScale();
     node->advanceActions(seconds);
     if (node->wantsFrameUpdates()) node->onFrame(seconds);
     // A snapshot: callbacks may add or remove children while we walk.

@@ -6,9 +6,8 @@
 // The settings of this run, read once from "settings.txt" in the writable directory (again when
 // that directory changes, as between tests) and applied to the audio player. Any screen may ask.
 //
-// The combat screen's playback reads battleSpeedFactor() when it schedules a turn and divides
-// every time of the turn's plan by it (moment times, the end time, effect delays and seconds per
-// frame), so a fast fight shows the same moments in the same order in half the time.
+// The combat screen runs its whole layer (turns, effects, waits) battleSpeedFactor() times faster
+// through the engine's time scale, so a fast fight shows the same moments in the same order.
 namespace game_settings {
 
 const CGameSettings& current();
