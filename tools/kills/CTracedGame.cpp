@@ -1,5 +1,6 @@
 #include "CTracedGame.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -158,11 +159,18 @@ constexpr bool kTraceable = false;
     if (!launch.workDirectory.empty() && ::chdir(launch.workDirectory.c_str()) != 0) {
         _exit(126);
     }
-    std::vector<std::string> env;
+    // The launch's variables replace inherited ones of the same name (the first of two would win).
+    std::vector<std::string> env = launch.environment;
     for (char** e = environ; *e != nullptr; ++e) {
-        env.emplace_back(*e);
+        const std::string inherited = *e;
+        const std::string name = inherited.substr(0, inherited.find('='));
+        const bool replaced = std::any_of(env.begin(), env.end(), [&](const std::string& given) {
+            return given.compare(0, name.size() + 1, name + "=") == 0;
+        });
+        if (!replaced) {
+            env.push_back(inherited);
+        }
     }
-    env.insert(env.end(), launch.environment.begin(), launch.environment.end());
     std::vector<char*> envp;
     for (std::string& e : env) {
         envp.push_back(e.data());

@@ -15,7 +15,7 @@ public:
     struct Launch {
         std::string program;
         std::vector<std::string> arguments;    // without the program itself
-        std::vector<std::string> environment;  // added to the harness's own, NAME=VALUE
+        std::vector<std::string> environment;  // NAME=VALUE, over the harness's own
         std::string workDirectory;
         std::string dataDirectory;  // absolute; the folder whose profile files are watched
         std::string logFile;        // the child's stdout and stderr

@@ -12,8 +12,10 @@
 // and its backup, when there is one, must load as well. With resume on (the default) the game is then
 // started again on that directory and continued into the village, whose save must finish the cut-off
 // save and write what it writes from an untouched copy of the same profile.
-// Exit status 0 when every kill left a whole profile, 1 when one did not, 2 on bad options or plays
-// that do not run.
+// The first runs judge the profile before every step too: a save that leaves it unreadable between two
+// of its steps is a fault before any kill.
+// Exit status 0 when every kill left a whole profile, 1 when one did not (or a first run found the
+// profile damaged between two steps), 2 on bad options or plays that do not run as they did.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -153,7 +155,11 @@ CTracedGame::Launch launchFor(const Options& options, const fs::path& script, co
     launch.arguments = {"--headless", "--script", script.string(), "--data-dir", (run / "data").string(),
                         "--assets", options.assets, "--seed-time", "1000"};
     launch.arguments.insert(launch.arguments.end(), extra.begin(), extra.end());
-    launch.environment = {"MURKVALE_SCRIPT_OUT=" + run.string()};
+    // The leak check stops every thread with ptrace at exit, which a traced program cannot; leaks are
+    // the other script tests' business.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    launch.environment = {"MURKVALE_SCRIPT_OUT=" + run.string(),
+                          "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0"};
     launch.workDirectory = run.string();
     launch.dataDirectory = (run / "data").string();
     launch.logFile = (run / "game.log").string();
@@ -186,7 +192,9 @@ bool prepare(PreparedPlay& prepared, const Options& options, std::string& proble
     prepared.moments = CSaveMoments::split(prepared.steps);
     for (std::size_t k = 0; k < prepared.before.size(); ++k) {
         if (!prepared.before[k].problem.empty()) {
-            problem = "without any kill, before step " + std::to_string(k) + ": " + prepared.before[k].problem;
+            problem = "FAULT without any kill, before step " + std::to_string(k) + " (\"" +
+                      (k < prepared.steps.size() ? prepared.steps[k] : std::string("the end")) + "\"): " +
+                      prepared.before[k].problem;
             return false;
         }
     }
@@ -346,12 +354,14 @@ int main(int argc, char** argv) {
     std::vector<PreparedPlay> prepared(plays().size());
     std::vector<Kill> everyMoment;
     bool playsRun = true;
+    bool faultWithoutKill = false;
     for (std::size_t p = 0; p < prepared.size(); ++p) {
         prepared[p].play = &plays()[p];
         std::string problem;
         if (!prepare(prepared[p], options, problem)) {
             std::cerr << prepared[p].play->name << ": " << problem << "\n";
             playsRun = false;
+            faultWithoutKill = faultWithoutKill || problem.rfind("FAULT", 0) == 0;
             continue;
         }
         for (std::size_t m = 0; m < prepared[p].moments.size(); ++m) {
@@ -373,7 +383,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!playsRun || everyMoment.empty()) {
-        return 2;
+        return faultWithoutKill ? 1 : 2;
     }
     if (options.list) {
         return 0;
