@@ -10,8 +10,15 @@ Texture::Texture(SDL_Surface* s, bool opaque, std::string path)
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string path) {
     if (!surface) return nullptr;
     // One pixel format for every image keeps the canvas to a single code path.
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    return adopt(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0), std::move(path));
+}
+
+std::shared_ptr<Texture> Texture::adopt(SDL_Surface* converted, std::string path) {
     if (!converted) return nullptr;
+    if (converted->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_FreeSurface(converted);
+        return nullptr;
+    }
     bool opaque = true;
     for (int y = 0; y < converted->h && opaque; ++y) {
         auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(converted->pixels) + y * converted->pitch);

@@ -12,6 +12,9 @@ class Texture {
 public:
     // Takes a copy of the surface's pixels (converted to ARGB); null when that fails.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string path);
+    // Takes over an ARGB surface without copying it (the texture frees it); null, and the surface freed,
+    // when it is not ARGB.
+    static std::shared_ptr<Texture> adopt(SDL_Surface* surface, std::string path);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
