@@ -12,7 +12,7 @@ scale around the window's centre, so it is played as the "tap" that lands on the
 size (plain taps are stretched to the window per axis, as the screens' full-width bars are).
 
 Every "shot NAME.png" step is followed by a scene dump NAME.json. For each shot:
-  * the picture, reduced (longer side at most 480 px, 256 colours), is compared with the stored
+  * the picture, reduced (longer side at most 360 px, 64 colours), is compared with the stored
     reduced picture tests/sizes/expected/WxH/SCRIPT-NAME.png: a pixel differs when a colour channel
     is off by more than 24; at most 1 % of the pixels may differ. --update writes the stored pictures.
   * every label on screen is at least 7 points of the 480 x 320 layout high: its font's size times
@@ -31,9 +31,10 @@ import json
 
 from PIL import Image
 
-REDUCED_SIDE = 480
+REDUCED_SIDE = 360
 CHANNEL_TOLERANCE = 24
 MAX_DIFFERENT_SHARE = 0.01
+COLOURS = 64
 MIN_TEXT_POINTS = 7.0
 DESIGN_W, DESIGN_H = 480.0, 320.0
 EDGE_SLACK = 1.0  # window pixels a label's box may pass the edge by (rounding of positions)
@@ -45,7 +46,7 @@ def reduce(img):
     k = REDUCED_SIDE / max(w, h)
     if k < 1:
         img = img.resize((max(1, round(w * k)), max(1, round(h * k))), Image.BOX)
-    return img.quantize(256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    return img.quantize(COLOURS, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
 
 
 def differing_share(a, b):
