@@ -62,7 +62,9 @@ Director::~Director() {
 }
 
 float Director::screenScale() const {
-    return window_.width > window_.height ? window_.height / kDesignHeight : window_.width / kDesignWidth;
+    // The 480 x 320 layout fits whole: on screens narrower than 3:2 (a 4:3 tablet) the width limits it,
+    // not the height, or layouts centred at this scale would run off both sides.
+    return std::min(window_.width / kDesignWidth, window_.height / kDesignHeight);
 }
 
 Scene* Director::getRunningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
