@@ -6,6 +6,7 @@
 Script header lines:
     # save: DIR        (relative to tests/) the profile that seeds the data directory
     # options: ...     program options, given after --seed-time 1000
+    # status: N        the exit status the script ends with (default 0; 3 when its latest save failed)
 
 A floor-map tap, "tap-map X Y", is written as on a 480 x 320 screen; the floor map is drawn at the screen
 scale around the window's centre, so it is played as the "tap" that lands on the same map point at this
@@ -175,7 +176,7 @@ def map_tap(x, y, w, h):
 
 
 def header(script):
-    save, options = None, []
+    save, options, status = None, [], 0
     with open(script, encoding="utf-8") as f:
         for line in f:
             if not line.startswith("#"):
@@ -186,7 +187,10 @@ def header(script):
             m = re.match(r"# options: *(.*)$", line)
             if m:
                 options = m.group(1).split()
-    return save, options
+            m = re.match(r"# status: *(\d+)", line)
+            if m:
+                status = int(m.group(1))
+    return save, options, status
 
 
 def main():
@@ -207,7 +211,7 @@ def main():
     out = os.path.abspath(args.out)
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(os.path.join(out, "data"))
-    save, options = header(args.script)
+    save, options, status = header(args.script)
     if save:
         seed = os.path.join(args.source, "tests", save)
         for f in os.listdir(seed):
@@ -235,7 +239,7 @@ def main():
     cmd = [args.program, "--headless", "--script", played, "--data-dir", os.path.join(out, "data"),
            "--assets", args.assets, "--seed-time", "1000", "--window", args.size] + options
     run = subprocess.run(cmd, cwd=out, env=env, capture_output=True, text=True)
-    if run.returncode != 0:
+    if run.returncode != status:
         print(f"{name} at {args.size}: the script failed ({run.returncode}); played copy {played}\n{run.stdout}{run.stderr}")
         return 1
 
