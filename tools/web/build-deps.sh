@@ -76,4 +76,24 @@ build sdl2_mixer "$(fetch libsdl2-mixer libsdl2-mixer-)" -DSDL2MIXER_VENDORED=OF
     -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_WAVE=ON
 build sdl2_ttf "$(fetch libsdl2-ttf libsdl2-ttf-)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
     -DSDL2TTF_SAMPLES=OFF
+# The SDL2 satellite libraries install no pkg-config files when built static; the game's build finds its
+# libraries through pkg-config, so describe them (SDL2_ttf pulls in FreeType).
+pc() {
+    local name=$1 lib=$2 requires=$3
+    cat >"$prefix/lib/pkgconfig/$name.pc" <<PC
+prefix=$prefix
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+
+Name: $name
+Description: $name built for the browser
+Version: 0
+Requires: $requires
+Libs: -L\${libdir} -l$lib
+Cflags: -I\${includedir}/SDL2
+PC
+}
+pc SDL2_image SDL2_image sdl2
+pc SDL2_mixer SDL2_mixer sdl2
+pc SDL2_ttf SDL2_ttf "sdl2 freetype2"
 echo "web libraries ready in $prefix"
