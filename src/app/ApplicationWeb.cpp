@@ -3,6 +3,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <array>
+
 #include "app/Application.h"
 #include "frontend/engine/Director.h"
 #include "frontend/platform/Backend.h"
@@ -14,7 +17,20 @@ namespace {
 constexpr double kStepMs = Director::kFrameSeconds * 1000.0;
 // A long stall (a slow load, the tab in the background) is not made up for: at most this many steps per frame.
 constexpr int kMaxStepsPerFrame = 4;
+
+// The time the program spends on its last frames (steps, drawing, showing), for the page's frame-time report.
+std::array<double, 120> workMs{};
+std::size_t workCount = 0;
 }  // namespace
+
+// Median of the last (up to) 120 frames' work in milliseconds; 0 before the first frame.
+extern "C" EMSCRIPTEN_KEEPALIVE double murkvale_web_frame_ms() {
+    std::size_t n = std::min(workCount, workMs.size());
+    if (n == 0) return 0;
+    std::array<double, 120> sorted = workMs;
+    std::nth_element(sorted.begin(), sorted.begin() + n / 2, sorted.begin() + n);
+    return sorted[n / 2];
+}
 
 void Application::runInBrowser() {
     lastFrameMs_ = emscripten_get_now();
@@ -51,6 +67,7 @@ void Application::browserFrame() {
     if (steps > 0 && !director.isEnding()) {
         director.draw();
         backend_->present();
+        workMs[workCount++ % workMs.size()] = emscripten_get_now() - now;
     }
 }
 

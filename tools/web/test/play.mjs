@@ -208,7 +208,20 @@ try {
     }
     requestAnimationFrame(tick);
   }));
-  console.log(`median animation frame in the village: ${frames.toFixed(1)} ms`);
+  const work = await page.evaluate(() => Module.ccall('murkvale_web_frame_ms', 'number', [], []));
+  console.log(`village: median animation frame ${frames.toFixed(1)} ms, the game's own work ${work.toFixed(2)} ms a frame`);
+  // The busiest frames in WebAssembly: a floor of the first dungeon and its boss fight, started as the
+  // program options start them, over the hero saved above.
+  for (const [name, options] of [['floor', '--start-dungeon 1'], ['boss fight', '--start-combat 1,boss']]) {
+    step = name;
+    await page.goto(`${url}?options=${encodeURIComponent(options)}`);
+    await waitForGame();
+    await page.waitForTimeout(4000);
+    const ms = await page.evaluate(() => Module.ccall('murkvale_web_frame_ms', 'number', [], []));
+    check(ms > 0, `the ${name} runs`);
+    console.log(`${name}: the game's own work ${ms.toFixed(2)} ms a frame (median of the last 120)`);
+    await shot(`${name === 'floor' ? '11-floor' : '12-boss-fight'}.png`);
+  }
 } catch (e) {
   check(false, `${step}: ${e.message}`);
 }

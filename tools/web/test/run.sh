@@ -19,7 +19,13 @@ shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 status=0
 node "$here/play.mjs" "$site" "$shots" || status=$?
-# The shots are kept small: optimised losslessly when optipng is there.
+# The shots are kept small for the docs: 256 colours (Debian's Pillow), then optipng when it is there.
+/usr/bin/python3 - "$shots"/*.png <<'PY' || true
+import sys
+from PIL import Image
+for name in sys.argv[1:]:
+    Image.open(name).convert("RGB").quantize(colors=256).save(name, optimize=True)
+PY
 if command -v optipng >/dev/null; then optipng -quiet -o2 "$shots"/*.png || true; fi
 mkdir -p "$screens"
 cp "$shots"/*.png "$screens"/ 2>/dev/null || true
