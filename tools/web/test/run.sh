@@ -12,7 +12,9 @@ if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
     if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends nodejs npm
 fi
-if [ ! -d "$here/node_modules/playwright-core" ]; then
+wanted=$(node -p "require('$here/package.json').dependencies['playwright-core']")
+have=$(node -p "try { require('$here/node_modules/playwright-core/package.json').version } catch (e) { '' }")
+if [ "$wanted" != "$have" ]; then
     (cd "$here" && npm ci --no-audit --no-fund --silent)
 fi
 shots=$(mktemp -d)
