@@ -5,13 +5,16 @@
 #   ./build.sh bench                 build and run the benchmarks
 #   ./build.sh fuzz [SECONDS]        build and run the fuzzers (default 60 s in all)
 #   ./build.sh portability           build the rules with clang 14 and libc++
+#   ./build.sh web                   build the browser version into build/web/game/site (docs/web.md)
+#   ./build.sh web-serve [PORT]      build it and serve it on http://127.0.0.1:PORT (default 8080)
+#   ./build.sh web-test              build it and play it in Chromium on a phone-sized touch screen
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
 
 install_missing() {
     local wanted missing=()
-    wanted=$(grep -v '^\s*#' tools/packages.txt | grep -v '^\s*$')
+    wanted=$(grep -v '^\s*#' "${1:-tools/packages.txt}" | grep -v '^\s*$')
     for pkg in $wanted; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$pkg")
@@ -28,6 +31,26 @@ install_missing() {
 }
 
 jobs() { nproc 2>/dev/null || echo 2; }
+
+# The browser version: the libraries from Debian's sources (built once), then the game with emscripten.
+web_build() {
+    install_missing
+    install_missing tools/web/packages.txt
+    local deps=$root/build/web/deps prefix=$root/build/web/deps/prefix
+    # emscripten's JavaScript tools use Debian's node modules (acorn); a node not from Debian does not look there.
+    export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+    tools/web/build-deps.sh "$deps"
+    PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH="" emcmake cmake -S "$root" -B build/web/game -G Ninja \
+        -DCMAKE_BUILD_TYPE=Release -DMURKVALE_BENCH=OFF -DCMAKE_FIND_ROOT_PATH="$prefix" \
+        -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+    cmake --build build/web/game -j "$(jobs)" --target murkvale
+    local site=build/web/game/site f
+    echo "browser version in $site:"
+    for f in index.html index.js index.wasm index.data; do
+        printf '  %-11s %8d KB, %8d KB gzipped\n' "$f" $(( $(stat -c %s "$site/$f") / 1024 )) \
+            $(( $(gzip -9 -c "$site/$f" | wc -c) / 1024 ))
+    done
+}
 
 configure() {
     local dir=$1; shift
@@ -93,8 +116,22 @@ case "${1:-}" in
             "$t" -max_total_time="$each" -print_final_stats=1 "$corpus" "fuzz/corpus/${name#fuzz_}" 2>&1 | tail -n 12
         done
         ;;
+    web)
+        web_build
+        ;;
+    web-serve)
+        web_build
+        port=${2:-8080}
+        echo "serving on http://127.0.0.1:$port/ (Ctrl-C stops)"
+        exec python3 -m http.server --bind 127.0.0.1 --directory build/web/game/site "$port"
+        ;;
+    web-test)
+        web_build
+        install_missing tools/web/test-packages.txt
+        exec tools/web/test/run.sh "$root/build/web/game/site" "$root/docs/screens/web"
+        ;;
     *)
-        sed -n '2,8p' "$0"
+        sed -n '2,11p' "$0"
         exit 2
         ;;
 esac

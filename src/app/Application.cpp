@@ -15,6 +15,7 @@
 #include "frontend/platform/headless/HeadlessBackend.h"
 #include "frontend/platform/headless/ScriptRunner.h"
 #include "frontend/platform/sdl/SdlBackend.h"
+#include "frontend/platform/web/WebPage.h"
 
 using engine::Director;
 
@@ -26,6 +27,9 @@ Application::Application(ProgramOptions options) : options_(std::move(options)) 
     if (options_.seedTime) GameClock::fix(*options_.seedTime);
     std::string data = options_.dataDir.empty() ? engine::AssetFiles::defaultWritableDirectory() : options_.dataDir;
     files_ = std::make_unique<engine::AssetFiles>(options_.assets, data);
+#ifdef __EMSCRIPTEN__
+    platform::web::installPersistentProfile();
+#endif
 }
 
 Application::~Application() { destroyed(); }
@@ -87,6 +91,9 @@ int Application::run(const SceneFactory& firstScene) {
         for (int i = 1; i < frames && !director.isEnding(); ++i) director.step();
         if (frames > 1) director.draw();
     } else {
+#ifdef __EMSCRIPTEN__
+        runInBrowser();
+#endif
         status = loop();
     }
     if (save_report::latestSaveFailed())

@@ -37,6 +37,13 @@ public:
 
 private:
     int loop();
+#ifdef __EMSCRIPTEN__
+    // In the browser the page's animation frames drive the game (ApplicationWeb.cpp); this does not return.
+    void runInBrowser();
+    void browserFrame();
+    double lastFrameMs_ = 0;
+    double owedMs_ = 0;
+#endif
     ProgramOptions options_;
     std::unique_ptr<engine::AssetFiles> files_;
     std::unique_ptr<platform::Backend> backend_;

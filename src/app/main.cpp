@@ -60,7 +60,12 @@ int main(int argc, char** argv) {
                   << "\"\n";
         return 2;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser's frame loop goes on after main has handed it over: the application must outlive main's frame.
+    Application& app = *new Application(options);
+#else
     Application app(options);
+#endif
     return app.run([demo, startDungeon, fight]() -> std::shared_ptr<engine::Scene> {
         if (!fight.empty()) return CombatScene::rehearsalScene(fight);
 #ifdef MURKVALE_HAS_DUNGEON

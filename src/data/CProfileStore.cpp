@@ -294,7 +294,19 @@ CFileResult CProfileStore::read(ProfileGeneration which, CProfileTexts& texts) c
     return readGeneration(directory_, which, texts, usedNew, generation, hasMarker);
 }
 
+namespace {
+CProfileStore::AfterWrite afterWrite = nullptr;
+}
+
+void CProfileStore::setAfterWrite(AfterWrite hook) { afterWrite = hook; }
+
 CFileResult CProfileStore::write(const CProfileTexts& texts) {
+    CFileResult result = writeGeneration(texts);
+    if (afterWrite) afterWrite(directory_);
+    return result;
+}
+
+CFileResult CProfileStore::writeGeneration(const CProfileTexts& texts) {
     std::error_code made;
     std::filesystem::create_directories(directory_, made);
     if (made) {  // a file in its place, a read-only parent, no permission: nothing can be written

@@ -38,6 +38,11 @@ public:
     // Writes texts as the next generation. On failure the previous profile is still whole.
     CFileResult write(const CProfileTexts& texts);
 
+    // Called after every write, whether it succeeded or not, once the files are as the write left them. The
+    // browser build copies the writable folder to the browser's persistent storage here.
+    using AfterWrite = void (*)(const std::string& directory);
+    static void setAfterWrite(AfterWrite hook);
+
     // Reads one generation whole, checked against its marker. A profile without a marker (written
     // by hand or by an older game) is read as it lies.
     CFileResult read(ProfileGeneration which, CProfileTexts& texts) const;
@@ -52,6 +57,7 @@ public:
 
 private:
     std::string path(const std::string& name) const;
+    CFileResult writeGeneration(const CProfileTexts& texts);
 
     std::string directory_;
 };

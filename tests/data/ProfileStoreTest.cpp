@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "DataTestSupport.h"
 #include "data/CPlayerProfile.h"
@@ -190,6 +191,37 @@ TEST(ProfileStore, AWriteThatCannotHappenSaysSoAndKeepsTheProfile) {
     CProfileStore nested((dir / "a" / "b").string());
     ASSERT_TRUE(nested.write(generation("A")).isOk());
     EXPECT_EQ(readBack(nested, ProfileGeneration::Current), generation("A"));
+}
+
+// The browser build copies the folder to persistent storage after each write: the copy must see the files as the
+// write left them, after a failed write too (a backup may already have moved), and the hook must name the folder.
+std::vector<std::string> afterWriteCalls;
+std::string userFileSeen;
+void recordAfterWrite(const std::string& directory) {
+    afterWriteCalls.push_back(directory);
+    std::error_code ec;
+    const auto user = std::filesystem::path(directory) / "user.dat";
+    userFileSeen = std::filesystem::exists(user, ec) ? readFile(user) : std::string();
+}
+
+TEST(ProfileStore, TheAfterWriteHookRunsOnceForEveryWriteWithTheFilesInPlace) {
+    TempDirectory dir("store-hook");
+    afterWriteCalls.clear();
+    CProfileStore::setAfterWrite(&recordAfterWrite);
+    CProfileStore store(dir.str());
+    ASSERT_TRUE(store.write(generation("A")).isOk());
+    EXPECT_EQ(userFileSeen, generation("A").user) << "the hook ran before the new files were in place";
+    ASSERT_TRUE(store.write(generation("Bb")).isOk());
+    EXPECT_EQ(userFileSeen, generation("Bb").user);
+
+    writeFile(dir / "plain-file", "x");
+    CProfileStore blocked((dir / "plain-file" / "saves").string());
+    EXPECT_FALSE(blocked.write(generation("C")).isOk());
+    CProfileStore::setAfterWrite(nullptr);
+    EXPECT_TRUE(store.write(generation("D")).isOk());
+
+    const std::vector<std::string> expected{dir.str(), dir.str(), (dir / "plain-file" / "saves").string()};
+    EXPECT_EQ(afterWriteCalls, expected);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ bool openDevice() {
 
 MixerAudioPlayer::MixerAudioPlayer(engine::AssetFiles& files) : files_(files) {
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    QuietAlsa quiet;
+    [[maybe_unused]] QuietAlsa quiet;
     open_ = openDevice();
     if (!open_) {
         std::string why = SDL_GetError();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frontend/engine/Director.h"
+#include "frontend/platform/web/WebPage.h"
 
 namespace platform {
 
@@ -97,6 +98,9 @@ bool SdlBackend::isBackKey(const SDL_Keysym& key) {
 }
 
 void SdlBackend::setTextInput(bool on) {
+#ifdef __EMSCRIPTEN__
+    platform::web::textInputChanged(on);  // the page owns the keyboard while a field is open
+#endif
     if (on)
         SDL_StartTextInput();
     else

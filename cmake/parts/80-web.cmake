@@ -1,0 +1,44 @@
+# The browser build (./build.sh web, docs/web.md): with emscripten the program becomes a page, its wasm program
+# and one data package holding the assets, written to <build>/site.
+if(EMSCRIPTEN AND TARGET murkvale)
+  set(mv_web_tools ${CMAKE_SOURCE_DIR}/tools/web)
+  set(mv_web_site ${CMAKE_BINARY_DIR}/site)
+
+  # The text field draws with Liberation Sans; the whole font is most of the download, so the page carries only
+  # the letters a name can be typed with (Latin with its accents, common punctuation).
+  set(MURKVALE_WEB_FONT /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf CACHE FILEPATH
+      "The text field's font, subset for the page")
+  set(mv_web_font ${CMAKE_BINARY_DIR}/web-font/LiberationSans-Regular.ttf)
+  add_custom_command(
+    OUTPUT ${mv_web_font}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/web-font
+    COMMAND ${MURKVALE_ASSET_PYTHON} -m fontTools.subset ${MURKVALE_WEB_FONT} --output-file=${mv_web_font}
+            --unicodes=U+0020-007E,U+00A0-017F,U+2010-2027,U+2030-203A,U+20AC --layout-features= --no-hinting
+    DEPENDS ${MURKVALE_WEB_FONT}
+    COMMENT "Subsetting the text field's font for the page"
+    VERBATIM)
+  add_custom_target(murkvale_web_font DEPENDS ${mv_web_font})
+  add_dependencies(murkvale murkvale_web_font)
+
+  # EM_ASM's $0 arguments are not identifiers of ours.
+  target_compile_options(murkvale_engine PRIVATE -Wno-dollar-in-identifier-extension)
+
+  target_link_options(murkvale PRIVATE
+    "SHELL:-s ALLOW_MEMORY_GROWTH=1"
+    "SHELL:-s FORCE_FILESYSTEM=1"
+    "SHELL:-s ENVIRONMENT=web"
+    # The page is small and kept readable (this emscripten's HTML minifier cannot be called either).
+    "SHELL:-s MINIFY_HTML=0"
+    # Without these two the first opening of the audio device fails inside SDL's audio code.
+    "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${mv_web_tools}/library-functions.json"
+    "SHELL:-s EXPORTED_FUNCTIONS=@${mv_web_tools}/exported-functions.json"
+    "SHELL:-s EXPORTED_RUNTIME_METHODS=@${mv_web_tools}/runtime-methods.json"
+    -lidbfs.js
+    "SHELL:--pre-js ${mv_web_tools}/pre.js"
+    "SHELL:--shell-file ${mv_web_tools}/shell.html"
+    "SHELL:--preload-file ${MURKVALE_ASSET_ROOT}@/assets"
+    "SHELL:--preload-file ${mv_web_font}@/assets/Font/LiberationSans-Regular.ttf")
+  set_target_properties(murkvale PROPERTIES
+    OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${mv_web_site}
+    LINK_DEPENDS "${mv_web_tools}/pre.js;${mv_web_tools}/shell.html;${mv_web_font};${CMAKE_BINARY_DIR}/asset-stamps/check.stamp")
+endif()

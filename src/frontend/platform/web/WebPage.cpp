@@ -1,0 +1,103 @@
+#include "frontend/platform/web/WebPage.h"
+
+#ifdef __EMSCRIPTEN__
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+#include "data/CProfileStore.h"
+#include "frontend/engine/Director.h"
+#include "frontend/engine/Label.h"
+#include "frontend/engine/Node.h"
+#include "frontend/platform/headless/ScriptRunner.h"
+
+namespace {
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+}  // namespace
+
+namespace platform::web {
+
+namespace {
+void persist(const std::string&) {
+    // Module.murkvalePersist (the page) queues an FS.syncfs when one is already on its way.
+    EM_ASM({
+        if (Module.murkvalePersist) Module.murkvalePersist();
+    });
+}
+
+}  // namespace
+
+void installPersistentProfile() { CProfileStore::setAfterWrite(&persist); }
+
+void announceEnd() {
+    EM_ASM({
+        if (Module.murkvaleEnded) Module.murkvaleEnded();
+    });
+}
+
+void textInputChanged(bool open) {
+    EM_ASM(
+        {
+            if (Module.murkvaleTextInput) Module.murkvaleTextInput($0 != 0);
+        },
+        open ? 1 : 0);
+}
+
+}  // namespace platform::web
+
+extern "C" {
+
+// Text typed into the page's hidden input while a text field is open, and its backspace.
+EMSCRIPTEN_KEEPALIVE void murkvale_web_text(const char* text) {
+    if (engine::Director::exists() && text) engine::Director::get().textInput(text);
+}
+EMSCRIPTEN_KEEPALIVE void murkvale_web_delete() {
+    if (engine::Director::exists()) engine::Director::get().deleteBackward();
+}
+
+// The browser's back button or the page's own back: the device back key.
+EMSCRIPTEN_KEEPALIVE void murkvale_web_back() {
+    if (engine::Director::exists()) engine::Director::get().backKey();
+}
+
+// A node by tag path below the running screen, as JSON: whether it is found and shown, its centre in window
+// points with the origin at the top left (as the page's pointer sees it) and, for a label, its text.
+EMSCRIPTEN_KEEPALIVE const char* murkvale_web_query(const char* path) {
+    static std::string answer;
+    if (!engine::Director::exists()) return "{\"found\":false,\"why\":\"the game is not running\"}";
+    engine::Director& director = engine::Director::get();
+    std::string why;
+    engine::Node* node = platform::ScriptRunner::findByPath(director, path ? path : "", &why);
+    if (!node) {
+        answer = "{\"found\":false,\"why\":" + jsonString(why) + "}";
+        return answer.c_str();
+    }
+    engine::Vec2 c = node->getWorldBoundingBox().center();
+    answer = "{\"found\":true,\"shown\":" + std::string(node->isShownOnScreen() ? "true" : "false") +
+             ",\"x\":" + std::to_string(c.x) + ",\"y\":" + std::to_string(director.getWinSize().height - c.y) +
+             ",\"width\":" + std::to_string(director.getWinSize().width) +
+             ",\"height\":" + std::to_string(director.getWinSize().height);
+    if (auto* label = dynamic_cast<engine::Label*>(node)) answer += ",\"label\":" + jsonString(label->getString());
+    answer += "}";
+    return answer.c_str();
+}
+}
+
+#endif
