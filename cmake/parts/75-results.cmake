@@ -70,7 +70,8 @@ if(TARGET murkvale_screens AND EXISTS ${CMAKE_SOURCE_DIR}/tools/campaign/campaig
     ${CMAKE_SOURCE_DIR}/tools/campaign/CampaignVillage.cpp
     ${CMAKE_SOURCE_DIR}/tools/campaign/CampaignFloor.cpp
     ${CMAKE_SOURCE_DIR}/tools/campaign/CampaignFight.cpp
-    ${CMAKE_SOURCE_DIR}/tools/balance/BalancePolicy.cpp)
+    ${CMAKE_SOURCE_DIR}/tools/balance/BalancePolicy.cpp
+    ${CMAKE_SOURCE_DIR}/tools/balance/BalanceParty.cpp)
   target_include_directories(murkvale-campaign PRIVATE ${CMAKE_SOURCE_DIR}/tools/campaign)
   target_link_libraries(murkvale-campaign PRIVATE murkvale_screens)
   target_compile_definitions(murkvale-campaign PRIVATE MURKVALE_ASSET_ROOT="${mv_route_assets}")

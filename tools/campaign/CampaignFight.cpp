@@ -1,6 +1,7 @@
 // Fights: the balance runs' policy decides, the player taps its choice on the combat screen.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "../balance/BalancePolicy.h"
 #include "CampaignPlayer.h"
@@ -31,6 +32,9 @@ void CampaignPlayer::fight() {
     const CCombatDriver::Policy policy =
         BalancePolicy::sensible(db().skillHasEffectList, static_cast<unsigned>(o_.seed) + ++fightSerial_ * 7919u,
                                 &db().itemList);
+    const bool boss = c->combat().isBossCombat();
+    const bool trace = boss && std::getenv("MURKVALE_CAMPAIGN_TRACE") != nullptr;
+    if (trace) std::printf("boss fight: %s\n", CCombatDriver::describe(c->combat()).c_str());
     int lastTurn = -1;
     int lastActor = -1;
     int repeats = 0;
@@ -68,6 +72,11 @@ void CampaignPlayer::fight() {
         lastActor = actor;
         lastTurn = combat.getTurnCount();
         const CCombatDriver::Choice choice = policy(combat, actor);
+        if (trace) {
+            std::printf("  turn %d actor %d kind %d skill %d target %d | %s\n", combat.getTurnCount(), actor,
+                        static_cast<int>(choice.kind), choice.skillID, choice.target,
+                        CCombatDriver::describe(combat).c_str());
+        }
         using Kind = CCombatDriver::Choice::Kind;
         switch (choice.kind) {
             case Kind::Defend: tapNode("34/36"); break;
@@ -87,8 +96,16 @@ void CampaignPlayer::fight() {
                                                                   order % CombatScene::kSkillButtons);
                 tapNode(button);
                 tapNode(button);
-                if (c->inputState() == State::SkillTarget || c->inputState() == State::SkillOnParty) {
-                    tapNode(targetPath(choice.target));
+                // A support skill for the whole party still waits for a member, an attack skill for a
+                // monster: tap one of the kind the screen waits for.
+                if (c->inputState() == State::SkillOnParty) {
+                    tapNode(targetPath(choice.target >= CombatantIndex::kHero ? choice.target : actor));
+                } else if (c->inputState() == State::SkillTarget) {
+                    int target = choice.target < CombatantIndex::kHero ? choice.target : -1;
+                    for (int m = 0; target < 0 && m < combat.monsterCount(); ++m) {
+                        if (combat.realHP(m) > 0) target = m;
+                    }
+                    tapNode(targetPath(std::max(0, target)));
                 }
                 break;
             }
@@ -102,7 +119,12 @@ void CampaignPlayer::fight() {
         }
         driver_.wait(0.05);
     }
-    const std::string kind = driver_.runningKind();
+    waitFor([&] { return driver_.runningKind() != "CombatScene" && driver_.runningKind() != "Scene"; }, 3);
+    if (trace) std::printf("boss fight over: %s\n", driver_.runningKind().c_str());
+    if (driver_.runningKind() == "GameOverScene") {
+        const CDungeon& dungeon = db().dungeonList.getList()[static_cast<std::size_t>(dungeonIndex_)];
+        report_.gameOverPlaces.push_back(dungeon.getName() + " " + std::to_string(floorNumber_) + "F" +
+                                         (boss ? ", the boss" : ""));
+    }
     lastProgress_ = driver_.gameSeconds();
-    (void)kind;
 }

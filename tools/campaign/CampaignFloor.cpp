@@ -15,6 +15,7 @@
 #include "frontend/engine/Director.h"
 #include "frontend/flow/CTitleSession.h"
 #include "model/CUser.h"
+#include "model/ItemType.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ void CampaignPlayer::floor() {
         boxesTaken_.clear();
         unreachable_.clear();
         floorFights_ = floorKills_ = 0;
+        drinkHour_ = -100;
+        floorNumber_ = d->getFloorNumber();
         lastProgress_ = driver_.gameSeconds();
     }
     if (!floorStep(*d)) driver_.wait(0.1);
@@ -204,8 +207,14 @@ bool CampaignPlayer::floorStep(DungeonScene& d) {
         seen += d.getRoomMark(r) != -1 ? 1 : 0;
         if (d.getRoomMark(r) == -1 && !unreachable_.count(r) && r != rooms - 1) anyLeft = true;
     }
-    const bool done = !anyLeft || seen >= kExploreShare * rooms || partyHealth() < kLowHealth || d.getDuringHour() > 150;
+    const bool done = !anyLeft || seen >= kExploreShare * rooms || d.getDuringHour() > 150;
     const bool bossAlive = lastFloor && !d.isBossDefeated() && d.getBossRoom() >= 0;
+    // A potion break: before the boss, or when the party runs low.
+    if (d.getDuringHour() >= drinkHour_ + 5 &&
+        ((done && bossAlive && partyHealth() < 0.8) || partyHealth() < kLowHealth)) {
+        drinkHour_ = d.getDuringHour();
+        if (drinkPotions(done && bossAlive ? 0.8 : 0.5, 0.35)) return true;
+    }
     const int exitRoom = rooms - 1;
     std::function<bool(int)> wanted;
     if (done && bossAlive) {
@@ -255,4 +264,59 @@ bool CampaignPlayer::floorStep(DungeonScene& d) {
     }
     driver_.wait(0.4);  // the map centres the new room
     return true;
+}
+
+bool CampaignPlayer::drinkPotions(double hpBelow, double mpBelow) {
+    const auto* floorScreen = driver_.runningScreen();
+    bool drunk = false;
+    for (int i = 0; i < partySize(); ++i) {
+        auto thirsty = [&]() -> int {  // the bag entry to drink now, or -1
+            const CPartyMember* m = member(i);
+            const auto& bag = user().getUserInventory().getItemList().getList();
+            const bool fallen = m->getHP() <= 0;
+            const bool lowHP = fallen || m->getHP() < hpBelow * m->getMHP();
+            const bool lowMP = !fallen && m->getMP() < mpBelow * m->getMMP();
+            for (std::size_t k = 0; k < bag.size() && k < 30; ++k) {
+                const CUserHasItem& e = bag[k];
+                if (e.getItemType() != ITEM_TYPE_USE) continue;
+                if (fallen != e.getIsUseableToDieTarget()) continue;
+                const bool heals = e.getHealthPoint() > 0 || e.getHealthRate() > 0;
+                const bool restores = e.getManaPoint() > 0 || e.getManaRate() > 0;
+                if ((lowHP && heals) || (lowMP && restores && !heals)) return static_cast<int>(k);
+            }
+            return -1;
+        };
+        if (thirsty() < 0) continue;
+        const std::string entry = std::to_string(46 + i) + "/" + std::to_string(46 + i);
+        if (!tapNode(entry) || !waitForKind("StatusScene", 5)) {
+            fail("the status screen on a floor: " + driver_.lastError());
+            return drunk;
+        }
+        driver_.wait(0.8);
+        for (int sips = 0; sips < 6; ++sips) {
+            const int b = thirsty();
+            if (b < 0) break;
+            const std::size_t before = user().getUserInventory().getItemList().getList()[static_cast<std::size_t>(b)].getCount();
+            const std::size_t entries = user().getUserInventory().getItemList().size();
+            const std::string slot = std::to_string(92 + b);
+            if (!tapNode("0/" + slot + "/" + slot) || !tapNode("150/1/" + std::to_string(200 + b))) break;
+            driver_.wait(0.3);
+            const auto& bag = user().getUserInventory().getItemList().getList();
+            const bool used = bag.size() < entries ||
+                              static_cast<std::size_t>(bag[static_cast<std::size_t>(b)].getCount()) < before;
+            if (!used) {
+                if (driver_.exists("150")) tapNode("150/1/231");
+                break;
+            }
+            ++report_.potionsDrunk;
+            drunk = true;
+        }
+        tapNode("45/45");
+        if (!waitFor([&] { return driver_.runningScreen() == floorScreen; }, 5)) {
+            fail("back from the status screen on a floor");
+            return drunk;
+        }
+        driver_.wait(0.5);
+    }
+    return drunk;
 }

@@ -45,7 +45,12 @@ double CampaignPlayer::partyHealth() const {
 }
 
 bool CampaignPlayer::tapNode(const std::string& path) {
-    if (!driver_.tapNode(path)) return false;
+    if (!driver_.tapNode(path)) {
+        if (std::getenv("MURKVALE_CAMPAIGN_TRACE")) {
+            std::printf("trace: on %s: %s\n", driver_.runningKind().c_str(), driver_.lastError().c_str());
+        }
+        return false;
+    }
     ++report_.taps;
     return true;
 }
@@ -123,6 +128,19 @@ CampaignPlayer::Report CampaignPlayer::play() {
         report_.heroLevel = user().getLevel();
         for (int i = 1; i < partySize(); ++i) report_.companionLevels.push_back(member(i)->getLevel());
         noteGold("end");
+        if (std::getenv("MURKVALE_CAMPAIGN_TRACE")) {
+            for (int i = 0; i < partySize(); ++i) {
+                std::printf("member %d %s:", i, member(i)->getName().c_str());
+                for (const CSkill& k : member(i)->getSkillList().getList()) std::printf(" %d@%d", k.getID(), k.getLevel());
+                std::printf("  points %d bonus %d lv %d HP %d MP %d atk %d def %d\n", member(i)->getSkillPoint(),
+                            member(i)->getBonusStat(), member(i)->getLevel(), member(i)->getMHP(), member(i)->getMMP(),
+                            static_cast<int>(member(i)->getAbillity().atk), static_cast<int>(member(i)->getAbillity().def));
+                for (int part : {1, 7, 8, 9, 10, 11}) {
+                    const CUserHasItem* worn = member(i)->getEquipmentItemList().getItemByPart(part);
+                    std::printf("    part %d: %s\n", part, worn && !worn->isEmpty() ? worn->getName().c_str() : "-");
+                }
+            }
+        }
     }
     return report_;
 }
@@ -164,16 +182,26 @@ bool CampaignPlayer::scrollIntoView(const std::string& viewPath, const std::stri
         const engine::Rect r = row->getWorldBoundingBox();
         const float top = v.origin.y + v.size.height, bottom = v.origin.y;
         const float rowTop = r.origin.y + r.size.height, rowBottom = r.origin.y;
+        if (std::getenv("MURKVALE_CAMPAIGN_TRACE")) {
+            std::printf("scroll %s: view %.0f..%.0f row %.0f..%.0f\n", rowPath.c_str(), bottom, top, rowBottom, rowTop);
+        }
         if (rowTop <= top + 1 && rowBottom >= bottom - 1) return true;
         const engine::Vec2 scale{engine::Director::get().scaleX(), engine::Director::get().scaleY()};
         // Drag the list by at most most of the view's height, in the layout space of the script lines.
         float dy = rowBottom < bottom ? (bottom - rowBottom) + 4 : (top - rowTop) - 4;
         dy = std::clamp(dy, -v.size.height * 0.8f, v.size.height * 0.8f);
         const float x = (v.origin.x + v.size.width / 2) / scale.x;
-        const float y0 = (v.origin.y + v.size.height / 2 - dy / 2) / scale.y;
-        const float y1 = (v.origin.y + v.size.height / 2 + dy / 2) / scale.y;
+        // A drag that begins on the selected row is that row's second touch: the screen asks its question
+        // and the list stands still. Then the question is cancelled and the next drag begins a row away.
+        const float shift = static_cast<float>(attempt % 3 - 1) * r.size.height * (attempt % 2 == 0 ? 1.0f : -1.0f);
+        const float y0 = (v.origin.y + v.size.height / 2 - dy / 2 + shift) / scale.y;
+        const float y1 = (v.origin.y + v.size.height / 2 + dy / 2 + shift) / scale.y;
         driver_.drag(x, y0, x, y1, 0.6);
         driver_.wait(0.8);
+        if (driver_.exists("2130/2131")) {
+            ++report_.questionsFromDrags;
+            tapNode("2130/2131");
+        }
     }
     return false;
 }

@@ -51,6 +51,9 @@ public:
         std::vector<std::pair<std::string, int>> levelsOverTime;
         std::vector<FloorLine> floorLines;
         std::vector<std::string> clears;  // "Damp Cave after 4 floors, level 7"
+        std::vector<std::string> gameOverPlaces;  // "Goblin Fortress 3F, the boss"
+        int potionsDrunk = 0;
+        int questionsFromDrags = 0;       // list drags that began on the selected row and opened its question             // on the status screen, between fights
         std::string stuck;                // where the player stopped, when it did not finish
         double gameSeconds = 0;
         int taps = 0;
@@ -74,6 +77,8 @@ private:
     void floor();
     bool floorStep(DungeonScene& d);
     void fight();
+    // Potions from the bag on the status screen, for the members low on HP or MP; true when one was drunk.
+    bool drinkPotions(double hpBelow, double mpBelow);
     void gameOver();
 
     // Taps, waits and the checks between them.
@@ -102,4 +107,6 @@ private:
     const void* floorSeen_ = nullptr;
     unsigned fightSerial_ = 0;
     double lastProgress_ = 0;
+    int floorNumber_ = 0;
+    int drinkHour_ = -100;  // the floor hour of the last potion break
 };

@@ -1,12 +1,16 @@
 // The hub's errands: the hospital, the tavern, the shop, the status and skill screens, the dungeon choice.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 
+#include "../balance/BalanceParty.h"
 #include "CampaignPlayer.h"
 #include "data/CGameDatabase.h"
 #include "frontend/flow/CTitleSession.h"
 #include "model/CUser.h"
 #include "model/EquipPart.h"
+#include "model/ItemAdditionalEffect.h"
 #include "model/ItemType.h"
 #include "village/CDungeonMenu.h"
 #include "village/CHospital.h"
@@ -36,13 +40,34 @@ bool better(const CItem& item, const CPartyMember& m) {
            item.getEquipmentData().value > wornValue(m, item.getEquipmentData().part);
 }
 
-// Bonus points by class: the stat each third point goes to ("+" buttons: 0 STR, 1 VIT, 2 DEX, 3 INT).
+// Bonus points with the class's lean, as the balance runs spend them.
 int leanFor(Occupation job, int point) {
-    static const int fighter[] = {0, 0, 1}, archer[] = {2, 2, 1}, magician[] = {3, 3, 1}, medic[] = {3, 1, 1};
-    const int* lean = job == OCCUPATION_ARCHER ? archer
-                      : job == OCCUPATION_MAGICIAN ? magician
-                      : job == OCCUPATION_MEDIC ? medic : fighter;
-    return lean[point % 3];
+    const std::vector<int>& lean = BalanceParty::classStatLean(job);
+    return lean[static_cast<std::size_t>(point) % lean.size()];
+}
+
+// The next skill along the class's plan: the first planned step the member has not taken yet; past the
+// plan, the class skill it knows least (catalogue order among equals). -1 when no skill can be raised.
+int nextSkillRow(const CPartyMember& m, const std::vector<CSkill>& skills) {
+    std::map<std::string, int> steps;
+    for (const std::string& name : BalanceParty::classSkillPlan(m.getJob())) {
+        const int wanted = ++steps[name];
+        for (std::size_t r = 0; r < skills.size(); ++r) {
+            if (skills[r].getName() == name && CSkillLearning::ownLevel(m, skills[r].getID()) < wanted &&
+                CSkillLearning::canLevelUp(m, skills[r])) {
+                return static_cast<int>(r);
+            }
+        }
+    }
+    int pick = -1;
+    for (std::size_t r = 0; r < skills.size(); ++r) {
+        if (!CSkillLearning::canLevelUp(m, skills[r])) continue;
+        if (pick < 0 || CSkillLearning::ownLevel(m, skills[r].getID()) <
+                            CSkillLearning::ownLevel(m, skills[static_cast<std::size_t>(pick)].getID())) {
+            pick = static_cast<int>(r);
+        }
+    }
+    return pick;
 }
 
 }  // namespace
@@ -184,7 +209,10 @@ void CampaignPlayer::shop() {
         int best = -1;
         for (int r = 0; r < rows; ++r) {
             const CItem* item = CShopTrade::shopItemByOrder(catalogue, r);
-            if (item == nullptr || item->getItemType() != ITEM_TYPE_USE || item->getIsUseableToDieTarget()) continue;
+            if (item == nullptr || item->getItemType() != ITEM_TYPE_USE || item->getIsUseableToDieTarget() ||
+                item->getAdditionalEffect() != ITEM_EFFECT_NONE) {
+                continue;
+            }
             const int points = mana ? item->getManaPoint() : item->getHealthPoint();
             if (points <= 0 || (mana ? item->getHealthPoint() : item->getManaPoint()) > 0) continue;
             if (item->getCost() * 20 > gold) continue;
@@ -212,6 +240,12 @@ void CampaignPlayer::shop() {
     };
     bool anyToSell = false;
     for (const CUserHasItem& e : user().getUserInventory().getItemList().getList()) anyToSell |= sellable(e);
+    if (std::getenv("MURKVALE_CAMPAIGN_TRACE")) {
+        std::printf("shop: gold %d, bag %zu, wants", user().getUserInventory().getGold(),
+                    user().getUserInventory().getItemList().size());
+        for (int r : wanted) std::printf(" %s", CShopTrade::shopItemByOrder(catalogue, r)->getName().c_str());
+        std::printf("\n");
+    }
     if (wanted.empty() && !anyToSell) return;
 
     if (!tapNode("40/41") || !waitForKind("ShopScene", 5)) return fail("the shop: " + driver_.lastError());
@@ -241,10 +275,21 @@ void CampaignPlayer::shop() {
         const CItem* item = CShopTrade::shopItemByOrder(catalogue, r);
         if (item == nullptr || !CShopTrade::canAfford(user(), *item)) continue;
         if (!scrollIntoView("1101", row(r))) continue;
+        const int gold = user().getUserInventory().getGold();
         tapNode(row(r));
         tapNode(row(r));
-        tapNode("2130/" + std::to_string(r));
+        if (!tapNode("2130/" + std::to_string(r)) && driver_.exists("2130/2131")) {
+            // The question of another row (the one still selected): cancel, select this one again.
+            tapNode("2130/2131");
+            tapNode(row(r));
+            if (!driver_.exists("2130")) tapNode(row(r));
+            tapNode("2130/" + std::to_string(r));
+        }
         driver_.wait(0.2);
+        if (std::getenv("MURKVALE_CAMPAIGN_TRACE")) {
+            std::printf("buy row %d %s: gold %d -> %d, layer %d\n", r, item->getName().c_str(), gold,
+                        user().getUserInventory().getGold(), driver_.exists("2130") ? 1 : 0);
+        }
         if (driver_.exists("2130")) tapNode("2130/2131");  // refused (a full bag)
     }
     tapNode("45/45");
@@ -275,11 +320,19 @@ void CampaignPlayer::statusAndSkills() {
             }
             if (b < 0) break;
             const std::string slot = std::to_string(92 + b);
+            const CUserHasItem piece = user().getUserInventory().getItemList().getList()[static_cast<std::size_t>(b)];
+            const std::string wanted = piece.getName();
             if (!tapNode("0/" + slot + "/" + slot) || !tapNode("150/1/" + std::to_string(200 + b))) {
                 if (driver_.exists("150")) tapNode("150/1/231");
                 break;
             }
-            driver_.wait(0.2);
+            driver_.wait(0.4);
+            if (std::getenv("MURKVALE_CAMPAIGN_TRACE")) {
+                const CUserHasItem* worn = m->getEquipmentItemList().getItemByPart(
+                    piece.getEquipmentData().part);
+                std::printf("equip %s on %s: wears %s, panel %d\n", wanted.c_str(), m->getName().c_str(),
+                            worn ? worn->getName().c_str() : "?", driver_.exists("150") ? 1 : 0);
+            }
         }
         // Bonus points with the class's lean.
         if (m->getBonusStat() > 0 && tapNode("0/59/61")) {
@@ -296,14 +349,7 @@ void CampaignPlayer::statusAndSkills() {
             m = member(i);
             const std::vector<CSkill> skills = CSkillLearning::classSkills(db().skillList, m->getJob());
             for (int points = 0; m->getSkillPoint() > 0 && points < 100; ++points) {
-                int pickRow = -1;
-                for (std::size_t r = 0; r < skills.size(); ++r) {
-                    if (!CSkillLearning::canLevelUp(*m, skills[r])) continue;
-                    if (pickRow < 0 || CSkillLearning::ownLevel(*m, skills[r].getID()) <
-                                           CSkillLearning::ownLevel(*m, skills[static_cast<std::size_t>(pickRow)].getID())) {
-                        pickRow = static_cast<int>(r);
-                    }
-                }
+                const int pickRow = nextSkillRow(*m, skills);
                 if (pickRow < 0) break;
                 const std::string rowPath = "1000/" + std::to_string(63 + pickRow);
                 if (!scrollIntoView("1000", rowPath) || !tapNode(rowPath)) break;

@@ -130,6 +130,13 @@ void writeReport(const Options& o, const std::vector<CampaignPlayer::Report>& re
     for (const auto& r : reports) {
         out << "### " << getOccupationName(r.job) << ", seed " << r.seed << "\n\n";
         if (!r.stuck.empty()) out << "Stopped: " << r.stuck << ".\n\n";
+        if (!r.gameOverPlaces.empty()) {
+            out << "Game overs:";
+            for (std::size_t i = 0; i < r.gameOverPlaces.size(); ++i) out << (i ? "; " : " ") << r.gameOverPlaces[i];
+            out << ".\n\n";
+        }
+        out << "Potions drunk between fights: " << r.potionsDrunk << "; hospital revivals: " << r.revivals
+            << "; escapes: " << r.escapes << ".\n\n";
         if (!r.clears.empty()) {
             out << "Bosses beaten:";
             for (std::size_t i = 0; i < r.clears.size(); ++i) out << (i ? "; " : " ") << r.clears[i];
