@@ -79,4 +79,9 @@ if(TARGET murkvale_screens AND EXISTS ${CMAKE_SOURCE_DIR}/tools/campaign/campaig
   if(TARGET murkvale_assets)
     add_dependencies(murkvale-campaign murkvale_assets)
   endif()
+  # A short campaign in CI: a new hero of each class through the first dungeon, boss included, by taps.
+  add_test(NAME campaign.first_dungeon
+           COMMAND murkvale-campaign --last-dungeon 1 --floors 8 --quiet
+                   --data-dir ${CMAKE_BINARY_DIR}/campaign-test)
+  set_tests_properties(campaign.first_dungeon PROPERTIES LABELS "campaign;script" TIMEOUT 300)
 endif()

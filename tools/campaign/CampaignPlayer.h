@@ -44,7 +44,7 @@ public:
         Occupation job = OCCUPATION_FIGHTER;
         std::int64_t seed = 0;
         bool finished = false;     // the last dungeon's boss was beaten
-        int floors = 0, hours = 0, fights = 0, escapes = 0, deaths = 0, gameOvers = 0, revivals = 0;
+        int floors = 0, hours = 0, fights = 0, deaths = 0, gameOvers = 0, revivals = 0;
         int heroLevel = 0;
         std::vector<int> companionLevels;
         std::vector<std::pair<std::string, int>> goldOverTime;  // (moment, gold)

@@ -104,7 +104,9 @@ void CampaignPlayer::hospital() {
     for (int r = 0; r < rules.rowCount(); ++r) {
         if (rules.row(r)->getName() == "Revival" && fallen) {
             buy(r);
-            if (member(0)->getHP() > 0) ++report_.revivals;
+            bool still = false;
+            for (int i = 0; i < partySize(); ++i) still |= member(i)->getHP() <= 0;
+            if (!still) ++report_.revivals;
         }
     }
     // The full rest when it can be paid, else the heal and the tea.

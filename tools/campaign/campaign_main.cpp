@@ -103,6 +103,17 @@ std::string hoursText(double seconds) {
 }
 
 void writeReport(const Options& o, const std::vector<CampaignPlayer::Report>& reports, const std::string& path) {
+    // Hand-written notes from a "## Notes" line on survive a new report.
+    std::string notes;
+    {
+        std::ifstream old(path);
+        std::string line;
+        bool keeping = false;
+        while (std::getline(old, line)) {
+            keeping |= line == "## Notes";
+            if (keeping) notes += line + "\n";
+        }
+    }
     std::ofstream out(path);
     out << "# Campaign report\n\n";
     out << "Made by playing the game through its screens headless, a new hero of each class from the title on:\n\n";
@@ -136,7 +147,7 @@ void writeReport(const Options& o, const std::vector<CampaignPlayer::Report>& re
             out << ".\n\n";
         }
         out << "Potions drunk between fights: " << r.potionsDrunk << "; hospital revivals: " << r.revivals
-            << "; escapes: " << r.escapes << ".\n\n";
+            << "; list drags that opened a question: " << r.questionsFromDrags << ".\n\n";
         if (!r.clears.empty()) {
             out << "Bosses beaten:";
             for (std::size_t i = 0; i < r.clears.size(); ++i) out << (i ? "; " : " ") << r.clears[i];
@@ -157,6 +168,7 @@ void writeReport(const Options& o, const std::vector<CampaignPlayer::Report>& re
         }
         out << "\n";
     }
+    out << notes;
 }
 
 }  // namespace
