@@ -60,3 +60,28 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/tools/route/main.cpp)
     add_dependencies(murkvale-route murkvale_assets)
   endif()
 endif()
+
+# murkvale-campaign: the whole game played headless through its screens (docs/campaign.md).
+if(TARGET murkvale_screens AND EXISTS ${CMAKE_SOURCE_DIR}/tools/campaign/campaign_main.cpp)
+  add_executable(murkvale-campaign
+    ${CMAKE_SOURCE_DIR}/tools/campaign/campaign_main.cpp
+    ${CMAKE_SOURCE_DIR}/tools/campaign/CampaignDriver.cpp
+    ${CMAKE_SOURCE_DIR}/tools/campaign/CampaignPlayer.cpp
+    ${CMAKE_SOURCE_DIR}/tools/campaign/CampaignVillage.cpp
+    ${CMAKE_SOURCE_DIR}/tools/campaign/CampaignFloor.cpp
+    ${CMAKE_SOURCE_DIR}/tools/campaign/CampaignFight.cpp
+    ${CMAKE_SOURCE_DIR}/tools/balance/BalancePolicy.cpp
+    ${CMAKE_SOURCE_DIR}/tools/balance/BalanceParty.cpp)
+  target_include_directories(murkvale-campaign PRIVATE ${CMAKE_SOURCE_DIR}/tools/campaign)
+  target_link_libraries(murkvale-campaign PRIVATE murkvale_screens)
+  target_compile_definitions(murkvale-campaign PRIVATE MURKVALE_ASSET_ROOT="${mv_route_assets}")
+  set_target_properties(murkvale-campaign PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  if(TARGET murkvale_assets)
+    add_dependencies(murkvale-campaign murkvale_assets)
+  endif()
+  # A short campaign in CI: a new hero of each class through the first dungeon, boss included, by taps.
+  add_test(NAME campaign.first_dungeon
+           COMMAND murkvale-campaign --last-dungeon 1 --floors 8 --quiet
+                   --data-dir ${CMAKE_BINARY_DIR}/campaign-test)
+  set_tests_properties(campaign.first_dungeon PROPERTIES LABELS "campaign;script" TIMEOUT 300)
+endif()

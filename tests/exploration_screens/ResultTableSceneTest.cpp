@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameClock.h"
 #include "data/CDatabaseLoader.h"
 #include "data/CGameDatabase.h"
 #include "exploration/DungeonScene.h"
@@ -363,5 +364,52 @@ TEST_P(ResultTablePictures, CombatTableMidGaugeAndFloorTableWithTheStamp) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, ResultTablePictures,
                          ::testing::Values(engine::Size{960, 640}, engine::Size{2400, 1080}));
+
+}  // namespace
+
+namespace {
+
+// A touch on an item box of the map while a table or the minimap covers it is the overlay's touch: it
+// takes the overlay away and leaves the box alone (the box's button lies under the overlay and used to
+// swallow the touch, so the table stayed up).
+struct OverlayCase {
+    const char* name;
+    int state;  // what is open over the map
+};
+
+class OverlayOverABox : public ResultTable, public ::testing::WithParamInterface<OverlayCase> {};
+
+TEST_P(OverlayOverABox, TouchOnTheBoxUnderItClosesTheOverlay) {
+    GameClock::fix(1000);
+    DungeonScene& floor = enterFloor(1);
+    engine::Node* boxes = floor.getChildByTag(DungeonScene::kMapTag)->getChildByTag(DungeonScene::kItemBoxMenuTag);
+    ASSERT_NE(boxes, nullptr);
+    ASSERT_FALSE(boxes->getChildren().empty());
+    engine::Node* box = boxes->getChildren().front().get();
+    const std::size_t bagBefore = hero_.getUserInventory().getItemList().size();
+
+    if (GetParam().state == 3) {
+        floor.increaseCombatInfoForResultTable(1, 1, 0, 0);
+    } else {
+        floor.drawMiniMap();
+    }
+    h_.director().step();
+    ASSERT_EQ(FloorState::state(floor), GetParam().state);
+
+    const engine::Rect r = box->getWorldBoundingBox();
+    const engine::Vec2 at{r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+    h_.director().touchBegan(at);
+    h_.director().touchEnded(at);
+    h_.director().step();
+
+    EXPECT_EQ(FloorState::state(floor), 0);
+    EXPECT_EQ(table(DungeonScene::kCombatResultTableTag), nullptr);
+    EXPECT_EQ(floor.getChildByTag(DungeonScene::kMinimapTag), nullptr);
+    EXPECT_EQ(hero_.getUserInventory().getItemList().size(), bagBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Overlays, OverlayOverABox,
+                         ::testing::Values(OverlayCase{"CombatTable", 3}, OverlayCase{"Minimap", 1}),
+                         [](const ::testing::TestParamInfo<OverlayCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -56,6 +56,18 @@ void raiseStat(Statpoint& s, int which) {
 
 const char* BalanceParty::className(Occupation job) { return getOccupationName(job); }
 
+const std::vector<std::string>& BalanceParty::classSkillPlan(Occupation job) {
+    static const std::vector<std::string> none;
+    auto it = skillPlan().find(job);
+    return it == skillPlan().end() ? none : it->second;
+}
+
+const std::vector<int>& BalanceParty::classStatLean(Occupation job) {
+    static const std::vector<int> none{1};
+    auto it = statLean().find(job);
+    return it == statLean().end() ? none : it->second;
+}
+
 void BalanceParty::levelUp(CPartyMember& member, Statpoint base, int points) const {
     const std::vector<int>& lean = statLean().at(member.getJob());
     for (int k = 0; k < points; ++k) {

@@ -21,6 +21,10 @@ public:
     CUser partyOfFour(int level, int tier) const;
 
     static const char* className(Occupation job);
+    // The order a player of the class spends skill points in (skill names, one entry per point), and the
+    // stats its bonus points go to in turn (0 STR, 1 VIT, 2 DEX, 3 INT); the campaign player follows both.
+    static const std::vector<std::string>& classSkillPlan(Occupation job);
+    static const std::vector<int>& classStatLean(Occupation job);
 
     // The shop price of the whole gear tier for one member of the class (every slot it may fill);
     // 0 when a piece of the tier is only found, never sold.
