@@ -56,7 +56,11 @@ bool openDevice() {
 }
 }  // namespace
 
-MixerAudioPlayer::MixerAudioPlayer(engine::AssetFiles& files) : files_(files) {
+MixerAudioPlayer::MixerAudioPlayer(engine::AssetFiles& files) : files_(files) {}
+
+void MixerAudioPlayer::open() {
+    if (tried_) return;
+    tried_ = true;
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     QuietAlsa quiet;
     open_ = openDevice();
@@ -66,12 +70,18 @@ MixerAudioPlayer::MixerAudioPlayer(engine::AssetFiles& files) : files_(files) {
         open_ = openDevice();
         std::cerr << "murkvale: no sound device (" << why << "); playing silently\n";
     }
-    if (open_) Mix_AllocateChannels(16);
+    if (!open_) return;
+    Mix_AllocateChannels(16);
+    if (isMusicPlaying()) {
+        doPlayMusic(currentMusic(), musicLoops_);
+        if (isMusicPaused()) Mix_PauseMusic();
+    }
 }
 
 MixerAudioPlayer::~MixerAudioPlayer() { shutdown(); }
 
 void MixerAudioPlayer::shutdown() {
+    tried_ = true;  // no device after this
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -88,6 +98,7 @@ void MixerAudioPlayer::shutdown() {
 }
 
 Mix_Music* MixerAudioPlayer::music(const std::string& path) {
+    if (!tried_) return nullptr;  // not remembered: it loads once the device is open
     auto it = music_.find(path);
     if (it != music_.end()) return it->second;
     std::string full = files_.resolve(path);
@@ -98,6 +109,7 @@ Mix_Music* MixerAudioPlayer::music(const std::string& path) {
 }
 
 Mix_Chunk* MixerAudioPlayer::chunk(const std::string& path) {
+    if (!tried_) return nullptr;
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
     std::string full = files_.resolve(path);
@@ -110,6 +122,7 @@ Mix_Chunk* MixerAudioPlayer::chunk(const std::string& path) {
 void MixerAudioPlayer::doPreloadMusic(const std::string& path) { music(path); }
 
 void MixerAudioPlayer::doPlayMusic(const std::string& path, bool loop) {
+    musicLoops_ = loop;
     if (Mix_Music* m = music(path)) Mix_PlayMusic(m, loop ? -1 : 1);
 }
 

@@ -11,6 +11,10 @@
 namespace platform {
 
 SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, bool softwareRenderer) : size_(window) {
+    // The canvas draws every pixel itself, so the window only has to show one picture per frame. SDL's
+    // window surface does that without OpenGL; left to itself SDL would open a GL context just to decide
+    // how to back that surface, which costs more start-up time and memory than the whole title screen.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "murkvale: cannot open the display: " << SDL_GetError() << "\n";
         return;
@@ -24,22 +28,38 @@ SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, bool soft
         std::cerr << "murkvale: cannot open a window: " << SDL_GetError() << "\n";
         return;
     }
-    if (!softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        std::cerr << "murkvale: cannot create a renderer: " << SDL_GetError() << "\n";
-        return;
+    // The window surface first; a renderer with --software or where the platform has no such surface.
+    const bool surface = !softwareRenderer && SDL_GetWindowSurface(window_) != nullptr;
+    if (!surface) {
+        if (!softwareRenderer)
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            std::cerr << "murkvale: cannot create a renderer: " << SDL_GetError() << "\n";
+            return;
+        }
+        SDL_RenderSetLogicalSize(renderer_, w, h);
+        shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!shown_) {
+            std::cerr << "murkvale: cannot create the frame: " << SDL_GetError() << "\n";
+            return;
+        }
     }
-    SDL_RenderSetLogicalSize(renderer_, w, h);
-    shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (shown_) frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!frame_) {
         std::cerr << "murkvale: cannot create the frame: " << SDL_GetError() << "\n";
         return;
     }
     SDL_FillRect(frame_, nullptr, 0xFF000000u);
+    SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);  // shown as it is, a copy and not a blend
     SDL_StopTextInput();
+    // The sound device is opened after the first frame is shown (openAudio): probing it can take longer
+    // than everything else before the title.
     audio_ = std::make_unique<MixerAudioPlayer>(files);
+}
+
+void SdlBackend::openAudio() {
+    if (audio_) audio_->open();
 }
 
 SdlBackend::~SdlBackend() {
@@ -53,7 +73,33 @@ SdlBackend::~SdlBackend() {
     SDL_Quit();
 }
 
+namespace {
+// Where the frame goes in a window of another size: as large as fits, centred, the rest black.
+SDL_Rect letterbox(int frameW, int frameH, int windowW, int windowH) {
+    if (frameW * windowH > windowW * frameH) {
+        int h = windowW * frameH / frameW;
+        return {0, (windowH - h) / 2, windowW, h};
+    }
+    int w = windowH * frameW / frameH;
+    return {(windowW - w) / 2, 0, w, windowH};
+}
+}  // namespace
+
 void SdlBackend::present() {
+    if (!renderer_) {
+        // The window surface is remade by SDL after a resize, so it is asked for every frame.
+        SDL_Surface* target = SDL_GetWindowSurface(window_);
+        if (!target) return;
+        if (target->w == frame_->w && target->h == frame_->h) {
+            SDL_BlitSurface(frame_, nullptr, target, nullptr);
+        } else {
+            SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+            SDL_Rect to = letterbox(frame_->w, frame_->h, target->w, target->h);
+            SDL_BlitScaled(frame_, nullptr, target, &to);
+        }
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
     SDL_UpdateTexture(shown_, nullptr, frame_->pixels, frame_->pitch);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -62,14 +108,25 @@ void SdlBackend::present() {
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path, std::string* error) {
-    // Draw the frame again into the renderer and read it back before it is presented.
-    SDL_UpdateTexture(shown_, nullptr, frame_->pixels, frame_->pitch);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, frame_->w, frame_->h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-    SDL_RenderPresent(renderer_);
+    SDL_Surface* shot = nullptr;
+    bool ok = false;
+    if (!renderer_) {
+        // What the window surface holds after the last present.
+        present();
+        SDL_Surface* shown = SDL_GetWindowSurface(window_);
+        shot = shown ? SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        ok = shot != nullptr;
+    } else {
+        // Draw the frame again into the renderer and read it back before it is presented.
+        SDL_UpdateTexture(shown_, nullptr, frame_->pixels, frame_->pitch);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
+        shot = SDL_CreateRGBSurfaceWithFormat(0, frame_->w, frame_->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ok = shot &&
+             SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+        SDL_RenderPresent(renderer_);
+    }
     if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok && error) *error = SDL_GetError();
     if (shot) SDL_FreeSurface(shot);

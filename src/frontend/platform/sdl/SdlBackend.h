@@ -14,8 +14,9 @@ struct SDL_Window;
 namespace platform {
 
 // A resizable desktop window. Frames are drawn into a surface of the requested window size (the same
-// drawing as headless) and shown through SDL's renderer, scaled to the window: a resized window only
-// scales the picture, every screen keeps laying out for the requested size. The mouse is the
+// drawing as headless) and copied to the window's surface (SDL's renderer where there is none, or with
+// --software), scaled to the window: a resized window only scales the picture, every screen keeps laying
+// out for the requested size. The mouse is the
 // finger; Escape (and the Android back key) is the back key; losing focus or being minimised is the
 // background.
 class SdlBackend : public Backend {
@@ -30,6 +31,8 @@ public:
     engine::Size windowSize() const override { return size_; }
     engine::AudioPlayer& audio() override { return *audio_; }
     void present() override;
+    // Opens the sound device; until then music and effects are only noted. Called once the first frame is shown.
+    void openAudio();
     bool pumpEvents(engine::Director& director) override;
     bool isHeadless() const override { return false; }
     // What the window shows: the frame as the window's renderer drew it, read back from the renderer.
