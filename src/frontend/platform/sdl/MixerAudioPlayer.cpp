@@ -5,8 +5,9 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <type_traits>
 
-#if defined(__linux__)
+#if defined(__linux__) || defined(MURKVALE_LOAD_MIXER)
 #include <dlfcn.h>
 #endif
 
@@ -46,9 +47,81 @@ private:
 struct QuietAlsa {};
 #endif
 
+// The sound library's functions. Where the build says so (MURKVALE_LOAD_MIXER) the library is loaded when
+// the device is opened, after the first frame, instead of with the program: it brings some twenty
+// libraries of its own (codecs, a synthesiser, their helpers) whose loading would delay the title.
+struct MixerLibrary {
+    decltype(&Mix_Init) Init = nullptr;
+    decltype(&Mix_Quit) Quit = nullptr;
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&Mix_PlayMusic) PlayMusic = nullptr;
+    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&Mix_PauseMusic) PauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) ResumeMusic = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+};
+
+// The library, loaded on the first call (and kept); null with the reason when it cannot be had.
+const MixerLibrary* mixerLibrary(std::string* why) {
+    static MixerLibrary lib;
+    static bool tried = false;
+    static bool ok = false;
+    static std::string failure;
+    if (!tried) {
+        tried = true;
+#if defined(MURKVALE_LOAD_MIXER)
+        void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        ok = handle != nullptr;
+        if (!ok) failure = dlerror();
+        auto get = [&](auto& fn, const char* name) {
+            if (!ok) return;
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(handle, name));
+            if (!fn) {
+                ok = false;
+                failure = std::string("the sound library has no ") + name;
+            }
+        };
+#define MV_MIXER_FN(name) get(lib.name, "Mix_" #name)
+#else
+        ok = true;
+#define MV_MIXER_FN(name) lib.name = &Mix_##name
+#endif
+        MV_MIXER_FN(Init);
+        MV_MIXER_FN(Quit);
+        MV_MIXER_FN(OpenAudio);
+        MV_MIXER_FN(CloseAudio);
+        MV_MIXER_FN(AllocateChannels);
+        MV_MIXER_FN(LoadMUS);
+        MV_MIXER_FN(FreeMusic);
+        MV_MIXER_FN(PlayMusic);
+        MV_MIXER_FN(HaltMusic);
+        MV_MIXER_FN(PauseMusic);
+        MV_MIXER_FN(ResumeMusic);
+        MV_MIXER_FN(LoadWAV_RW);
+        MV_MIXER_FN(FreeChunk);
+        MV_MIXER_FN(PlayChannelTimed);
+        MV_MIXER_FN(HaltChannel);
+        MV_MIXER_FN(Playing);
+#undef MV_MIXER_FN
+    }
+    if (!ok && why) *why = failure;
+    return ok ? &lib : nullptr;
+}
+
+// Only called once the device is open, so the library is there.
+const MixerLibrary& mix() { return *mixerLibrary(nullptr); }
+
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -61,7 +134,12 @@ MixerAudioPlayer::MixerAudioPlayer(engine::AssetFiles& files) : files_(files) {}
 void MixerAudioPlayer::open() {
     if (tried_) return;
     tried_ = true;
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    std::string missing;
+    if (!mixerLibrary(&missing)) {
+        std::cerr << "murkvale: no sound library (" << missing << "); playing silently\n";
+        return;
+    }
+    mix().Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     QuietAlsa quiet;
     open_ = openDevice();
     if (!open_) {
@@ -71,10 +149,10 @@ void MixerAudioPlayer::open() {
         std::cerr << "murkvale: no sound device (" << why << "); playing silently\n";
     }
     if (!open_) return;
-    Mix_AllocateChannels(16);
+    mix().AllocateChannels(16);
     if (isMusicPlaying()) {
         doPlayMusic(currentMusic(), musicLoops_);
-        if (isMusicPaused()) Mix_PauseMusic();
+        if (isMusicPaused()) mix().PauseMusic();
     }
 }
 
@@ -83,16 +161,16 @@ MixerAudioPlayer::~MixerAudioPlayer() { shutdown(); }
 void MixerAudioPlayer::shutdown() {
     tried_ = true;  // no device after this
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix().HaltChannel(-1);
+    mix().HaltMusic();
     for (auto& [p, m] : music_)
-        if (m) Mix_FreeMusic(m);
+        if (m) mix().FreeMusic(m);
     for (auto& [p, c] : chunks_)
-        if (c) Mix_FreeChunk(c);
+        if (c) mix().FreeChunk(c);
     music_.clear();
     chunks_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix().CloseAudio();
+    mix().Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
 }
@@ -102,7 +180,7 @@ Mix_Music* MixerAudioPlayer::music(const std::string& path) {
     auto it = music_.find(path);
     if (it != music_.end()) return it->second;
     std::string full = files_.resolve(path);
-    Mix_Music* m = open_ ? Mix_LoadMUS(full.c_str()) : nullptr;
+    Mix_Music* m = open_ ? mix().LoadMUS(full.c_str()) : nullptr;
     if (!m && open_ && engine::Director::exists()) engine::Director::get().reportMissingAsset(path, full);
     music_[path] = m;
     return m;
@@ -113,7 +191,7 @@ Mix_Chunk* MixerAudioPlayer::chunk(const std::string& path) {
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
     std::string full = files_.resolve(path);
-    Mix_Chunk* c = open_ ? Mix_LoadWAV(full.c_str()) : nullptr;
+    Mix_Chunk* c = open_ ? mix().LoadWAV_RW(SDL_RWFromFile(full.c_str(), "rb"), 1) : nullptr;
     if (!c && open_ && engine::Director::exists()) engine::Director::get().reportMissingAsset(path, full);
     chunks_[path] = c;
     return c;
@@ -123,23 +201,23 @@ void MixerAudioPlayer::doPreloadMusic(const std::string& path) { music(path); }
 
 void MixerAudioPlayer::doPlayMusic(const std::string& path, bool loop) {
     musicLoops_ = loop;
-    if (Mix_Music* m = music(path)) Mix_PlayMusic(m, loop ? -1 : 1);
+    if (Mix_Music* m = music(path)) mix().PlayMusic(m, loop ? -1 : 1);
 }
 
 void MixerAudioPlayer::doStopMusic() {
-    if (open_) Mix_HaltMusic();
+    if (open_) mix().HaltMusic();
 }
 void MixerAudioPlayer::doPauseMusic() {
-    if (open_) Mix_PauseMusic();
+    if (open_) mix().PauseMusic();
 }
 void MixerAudioPlayer::doResumeMusic() {
-    if (open_) Mix_ResumeMusic();
+    if (open_) mix().ResumeMusic();
 }
 
 void MixerAudioPlayer::doPlayEffect(int id, const std::string& path, bool loop) {
     Mix_Chunk* c = chunk(path);
     if (!c) return;
-    int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    int channel = mix().PlayChannelTimed(-1, c, loop ? -1 : 0, -1);
     if (channel < 0) return;
     auto old = idOnChannel_.find(channel);
     if (old != idOnChannel_.end()) channelOfId_.erase(old->second);
@@ -152,7 +230,7 @@ void MixerAudioPlayer::doStopEffect(int id) {
     if (it == channelOfId_.end()) return;
     // Only if that channel still plays this id: a finished effect's channel may carry a newer sound.
     if (idOnChannel_[it->second] == id) {
-        Mix_HaltChannel(it->second);
+        mix().HaltChannel(it->second);
         idOnChannel_.erase(it->second);
     }
     channelOfId_.erase(it);
@@ -160,7 +238,7 @@ void MixerAudioPlayer::doStopEffect(int id) {
 
 bool MixerAudioPlayer::isEffectPlaying(int id) const {
     auto it = channelOfId_.find(id);
-    return it != channelOfId_.end() && open_ && Mix_Playing(it->second);
+    return it != channelOfId_.end() && open_ && mix().Playing(it->second);
 }
 
 }  // namespace platform
