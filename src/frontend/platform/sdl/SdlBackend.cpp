@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstring>
 #include <iostream>
 
 #include "frontend/engine/Director.h"
@@ -74,8 +75,17 @@ SdlBackend::~SdlBackend() {
 }
 
 namespace {
-// Where the frame goes in a window of another size: as large as fits, centred, the rest black.
-SDL_Rect letterbox(int frameW, int frameH, int windowW, int windowH) {
+void copyRows(SDL_Surface* from, SDL_Surface* to) {
+    if (SDL_MUSTLOCK(to)) SDL_LockSurface(to);
+    const auto* src = static_cast<const Uint8*>(from->pixels);
+    auto* dst = static_cast<Uint8*>(to->pixels);
+    const size_t row = static_cast<size_t>(from->w) * 4;
+    for (int y = 0; y < from->h; ++y) std::memcpy(dst + y * to->pitch, src + y * from->pitch, row);
+    if (SDL_MUSTLOCK(to)) SDL_UnlockSurface(to);
+}
+}  // namespace
+
+SDL_Rect SdlBackend::shownArea(int frameW, int frameH, int windowW, int windowH) {
     if (frameW * windowH > windowW * frameH) {
         int h = windowW * frameH / frameW;
         return {0, (windowH - h) / 2, windowW, h};
@@ -83,18 +93,32 @@ SDL_Rect letterbox(int frameW, int frameH, int windowW, int windowH) {
     int w = windowH * frameW / frameH;
     return {(windowW - w) / 2, 0, w, windowH};
 }
-}  // namespace
+
+engine::Vec2 SdlBackend::toFrame(int x, int y, const SDL_Rect& shown, engine::Size frame) {
+    float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    if (shown.w > 0 && shown.h > 0) {
+        fx = (fx - static_cast<float>(shown.x)) * frame.width / static_cast<float>(shown.w);
+        fy = (fy - static_cast<float>(shown.y)) * frame.height / static_cast<float>(shown.h);
+    }
+    return {fx, frame.height - fy};
+}
 
 void SdlBackend::present() {
     if (!renderer_) {
         // The window surface is remade by SDL after a resize, so it is asked for every frame.
         SDL_Surface* target = SDL_GetWindowSurface(window_);
         if (!target) return;
-        if (target->w == frame_->w && target->h == frame_->h) {
+        const Uint32 format = target->format->format;
+        if (target->w == frame_->w && target->h == frame_->h &&
+            (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)) {
+            // The usual desktop surface has the frame's byte layout (its fourth byte unused): rows are copied,
+            // which is several times faster than SDL's general converting blit.
+            copyRows(frame_, target);
+        } else if (target->w == frame_->w && target->h == frame_->h) {
             SDL_BlitSurface(frame_, nullptr, target, nullptr);
         } else {
             SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
-            SDL_Rect to = letterbox(frame_->w, frame_->h, target->w, target->h);
+            SDL_Rect to = shownArea(frame_->w, frame_->h, target->w, target->h);
             SDL_BlitScaled(frame_, nullptr, target, &to);
         }
         SDL_UpdateWindowSurface(window_);
@@ -147,7 +171,13 @@ void SdlBackend::setTextInput(bool on) {
 bool SdlBackend::pumpEvents(engine::Director& director) {
     SDL_Event e;
     // Mouse y is y-down in logical points; the game's origin is the bottom left.
-    auto at = [&](int x, int y) { return engine::Vec2(static_cast<float>(x), size_.height - static_cast<float>(y)); };
+    // A renderer maps the mouse to the frame itself; the window surface shows the frame letterboxed at the
+    // window's size, so the mouse is mapped back here.
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    const SDL_Rect shown = renderer_ ? SDL_Rect{0, 0, static_cast<int>(size_.width), static_cast<int>(size_.height)}
+                                     : shownArea(frame_->w, frame_->h, windowW, windowH);
+    auto at = [&](int x, int y) { return toFrame(x, y, shown, size_); };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include <SDL_rect.h>
+
+#include "frontend/engine/Vec2.h"
 #include "frontend/platform/Backend.h"
 #include "frontend/platform/sdl/MixerAudioPlayer.h"
 
@@ -41,6 +44,12 @@ public:
     void setTextInput(bool on);
     // Escape on the desktop; the back key of an Android device, which SDL reports as AC Back.
     static bool isBackKey(const SDL_Keysym& key);
+    // Where the frame is shown in a window of that size (pixels, y down): as large as fits, centred, the
+    // rest black.
+    static SDL_Rect shownArea(int frameW, int frameH, int windowW, int windowH);
+    // A mouse position in the window (y down) as a point of the frame (points, origin bottom left), for
+    // the frame shown at `shown`; outside the frame when the mouse is on a black bar.
+    static engine::Vec2 toFrame(int x, int y, const SDL_Rect& shown, engine::Size frame);
     // Scripted runs keep running when the window loses focus.
     void setIgnoreFocus(bool ignore) { ignoreFocus_ = ignore; }
 
