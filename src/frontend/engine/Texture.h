@@ -12,6 +12,9 @@ class Texture {
 public:
     // Takes a copy of the surface's pixels (converted to ARGB); null when that fails.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string path);
+    // Takes an ARGB surface as it is (no copy); its pixels are only scanned for transparency when the
+    // source image had an alpha channel. Null (and the surface freed) when it is not ARGB.
+    static std::shared_ptr<Texture> adopt(SDL_Surface* argb, bool mayHaveAlpha, std::string path);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
