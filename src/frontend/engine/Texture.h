@@ -15,6 +15,9 @@ public:
     // Takes an ARGB surface as it is (no copy); its pixels are only scanned for transparency when the
     // source image had an alpha channel. Null (and the surface freed) when it is not ARGB.
     static std::shared_ptr<Texture> adopt(SDL_Surface* argb, bool mayHaveAlpha, std::string path);
+    // A PNG file decoded straight into the ARGB layout (no second copy, no conversion); null when libpng
+    // cannot read it.
+    static std::shared_ptr<Texture> fromPngFile(const std::string& file, std::string path);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
