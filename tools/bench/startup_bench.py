@@ -164,15 +164,23 @@ def wait_quiet(screen, timeout=5.0):
         time.sleep(0.01)
 
 
-def stop(proc):
+def stop(proc, grace=5.0):
+    """Ends the program (SIGTERM, then SIGKILL after the grace time); its peak RSS in KiB."""
     if proc.poll() is None:
         proc.send_signal(signal.SIGTERM)
-    try:
-        _, status, usage = os.wait4(proc.pid, 0)
-    except ChildProcessError:
-        return 0
-    proc.returncode = os.waitstatus_to_exitcode(status)
-    return usage.ru_maxrss  # KiB on Linux
+    end = time.monotonic() + grace
+    while True:
+        try:
+            pid, status, usage = os.wait4(proc.pid, os.WNOHANG)
+        except ChildProcessError:
+            return 0
+        if pid == proc.pid:
+            proc.returncode = os.waitstatus_to_exitcode(status)
+            return usage.ru_maxrss
+        if time.monotonic() > end:
+            proc.kill()
+            end = time.monotonic() + grace
+        time.sleep(0.005)
 
 
 def first_frame(screen, command, env, log, timeout, shot=None):
