@@ -110,6 +110,28 @@ void BM_FloorMapView(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorMapView)->Unit(benchmark::kMillisecond);
 
+// The first frame of a new floor, after its set-up: the map's pieces in sight are composed on this frame.
+void BM_FloorFirstFrame(benchmark::State& state) {
+    Bench bench;
+    if (!bench.ok()) {
+        state.SkipWithError("the game data did not load");
+        return;
+    }
+    engine::Director& director = bench.director();
+    std::int64_t clock = 1000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameClock::fix(clock++);
+        auto floor = bench.floor(1);
+        GameClock::release();
+        director.runWithScene(engine::Scene::wrap(floor));
+        director.step();
+        state.ResumeTiming();
+        director.draw();
+    }
+}
+BENCHMARK(BM_FloorFirstFrame)->Unit(benchmark::kMillisecond);
+
 void BM_FloorBusiestFrame(benchmark::State& state) {
     Bench bench;
     if (!bench.ok()) {

@@ -35,13 +35,12 @@ const BaseFile kBase[] = {
 7.9#1.2#10#Heal level 1#30.5#0#0#0#0#0#-1
 9#1#0#Iron Skin level 1#0#0#0#0#0#0#3
 )"},
-    {"item", R"(6
+    {"item", R"(5
 1#Potion#50#1#0#0#Heals 100 HP#1#0#x#99#100#0#0#0#0#0#0#0#0#0#0#0
 2#Sword#300#2#0#1#A plain sword#0#0#x#8#0#0#0#0#2#0#0#0#0#0#0#0
 3#Helmet#200#2#0#7#Iron helmet#0#0#x#4#0#0#0#0#0#1#0#0#20#0#0#0
 4#Elixir#900#1#1#0#Cures poison#1#1#x#0#0#50#12.5#25.75#0#0#0#0#0#0#10001#0
 5#Plate#800#2#0#10#Heavy armor#0#0#x#10#0#0#0#0#0#2#0#0#0#15#0#0
-1#Potion again#10#1#0#0#Dropped duplicate#1#0#x#0#0#0#0#0#0#0#0#0#0#0#0#0
 )"},
     {"exptable", R"(3
 2#10

@@ -18,7 +18,7 @@ file(GLOB mv_asset_helpers CONFIGURE_DEPENDS ${mv_asset_tools}/mvart/*.py)
 file(MAKE_DIRECTORY ${mv_asset_stamps})
 
 # Asset groups in build order; each is tools/assets/gen_<group>.py writing into the asset root.
-set(mv_asset_groups fonts effects title interface map monsters items sounds music village tavern floor combat)
+set(mv_asset_groups fonts effects title interface map monsters items sounds music village tavern floor combat settings)
 # Groups whose file names come from the catalogue (monster, item, skill, status and trap names).
 set(mv_asset_data_groups effects monsters items sounds map)
 file(GLOB_RECURSE mv_default_data CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/DefaultData/*)

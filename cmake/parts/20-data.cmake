@@ -28,4 +28,19 @@ if(TARGET murkvale-check)
   add_test(NAME data.check.missing_database_fails COMMAND murkvale-check --assets ${mv_data_fixtures}/no-such-dir
                                                           --data-dir ${mv_data_fixtures}/profile-party)
   set_tests_properties(data.check.missing_database_fails PROPERTIES LABELS data WILL_FAIL TRUE)
+  # A data directory that is a file is an error, not "no profile yet".
+  add_test(NAME data.check.data_dir_is_a_file_fails
+           COMMAND murkvale-check --assets ${mv_data_fixtures}/db --data-dir ${mv_data_fixtures}/profile-party/user.dat)
+  set_tests_properties(data.check.data_dir_is_a_file_fails PROPERTIES LABELS data WILL_FAIL TRUE)
+  add_test(NAME data.check.data_dir_is_a_file_message
+           COMMAND murkvale-check --assets ${mv_data_fixtures}/db --data-dir ${mv_data_fixtures}/profile-party/user.dat)
+  set_tests_properties(data.check.data_dir_is_a_file_message PROPERTIES LABELS data
+                       PASS_REGULAR_EXPRESSION "profile-party/user.dat is not a folder")
+  # The largest stats give the largest abilities, never a wrapped negative number (the sanitized
+  # build also stops on a float converted out of the int range).
+  add_test(NAME data.check.huge_stats_print_in_range
+           COMMAND murkvale-check --assets ${mv_data_fixtures}/db --data-dir ${mv_data_fixtures}/profile-huge)
+  set_tests_properties(data.check.huge_stats_print_in_range PROPERTIES LABELS data
+                       PASS_REGULAR_EXPRESSION "ATK 2147483647 DEF 2147483647 MATK 2147483647"
+                       FAIL_REGULAR_EXPRESSION "-2147483648|runtime error")
 endif()

@@ -5,6 +5,7 @@ if(MURKVALE_FRONTEND)
   pkg_check_modules(MV_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
   pkg_check_modules(MV_PNG REQUIRED IMPORTED_TARGET libpng)  # the texture cache reads PNGs itself
   pkg_check_modules(MV_PUGIXML REQUIRED IMPORTED_TARGET pugixml)
+  find_package(nlohmann_json 3.9 REQUIRED)  # the scene dump
 
   if(NOT DEFINED MURKVALE_ASSET_ROOT)
     set(MURKVALE_ASSET_ROOT ${CMAKE_BINARY_DIR}/assets)
@@ -20,7 +21,7 @@ if(MURKVALE_FRONTEND)
   add_library(murkvale_engine STATIC ${mv_engine_sources})
   target_include_directories(murkvale_engine PUBLIC ${CMAKE_SOURCE_DIR}/src)
   # The trap animation also takes the floor's own rooms and room events.
-  target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_SDL PkgConfig::MV_PUGIXML mv_dungeon)
+  target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_SDL PkgConfig::MV_PUGIXML nlohmann_json::nlohmann_json mv_dungeon)
   target_link_libraries(murkvale_engine PRIVATE PkgConfig::MV_PNG)
   target_link_libraries(murkvale_engine PRIVATE ${CMAKE_DL_LIBS})  # quietens the sound library's probe
   # On Linux the sound library is loaded when the window opens its sound device, after the first frame
@@ -98,6 +99,31 @@ if(MURKVALE_FRONTEND)
               "-DOPTIONS=--demo" -DXVFB=${MURKVALE_XVFB_RUN} -P ${CMAKE_SOURCE_DIR}/tests/scripts/run.cmake
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(window.demo_screen PROPERTIES LABELS "frontend;script;window" RUN_SERIAL TRUE)
+  endif()
+
+  # A window nobody sees is a failure: with a video driver that shows nothing the game says so and exits.
+  foreach(driver offscreen dummy)
+    add_test(NAME window.invisible_driver_fails_${driver} COMMAND murkvale --demo --assets ${MURKVALE_ASSET_ROOT})
+    set_tests_properties(window.invisible_driver_fails_${driver} PROPERTIES LABELS "frontend;window"
+                         ENVIRONMENT "SDL_VIDEODRIVER=${driver}" WILL_FAIL TRUE TIMEOUT 20)
+    add_test(NAME window.invisible_driver_says_${driver} COMMAND murkvale --demo --assets ${MURKVALE_ASSET_ROOT})
+    set_tests_properties(window.invisible_driver_says_${driver} PROPERTIES LABELS "frontend;window"
+                         ENVIRONMENT "SDL_VIDEODRIVER=${driver}" TIMEOUT 20
+                         PASS_REGULAR_EXPRESSION "\"${driver}\" video driver, which shows nothing")
+  endforeach()
+
+  # A relative data directory, asset folder and script path are resolved once at start-up: the demo screen writes its
+  # tile map there and loads it again.
+  if(EXISTS ${CMAKE_SOURCE_DIR}/tests/scripts/demo_screen.txt)
+    set(mv_relative_run ${CMAKE_BINARY_DIR}/script-out/relative-dirs)
+    file(MAKE_DIRECTORY ${mv_relative_run})
+    file(RELATIVE_PATH mv_relative_script ${mv_relative_run} ${CMAKE_SOURCE_DIR}/tests/scripts/demo_screen.txt)
+    file(RELATIVE_PATH mv_relative_assets ${mv_relative_run} ${MURKVALE_ASSET_ROOT})
+    add_test(NAME script.relative_data_dir
+      COMMAND murkvale --headless --demo --script ${mv_relative_script} --data-dir rel-data
+              --assets ${mv_relative_assets} --seed-time 1000
+      WORKING_DIRECTORY ${mv_relative_run})
+    set_tests_properties(script.relative_data_dir PROPERTIES LABELS "frontend;script")
   endif()
 
   if(EXISTS ${CMAKE_SOURCE_DIR}/bench/frame.cpp)

@@ -11,6 +11,7 @@
 #include "frontend/engine/AudioPlayer.h"
 #include "frontend/engine/Director.h"
 #include "frontend/engine/Scene.h"
+#include "frontend/flow/SaveReport.h"
 #include "frontend/platform/headless/HeadlessBackend.h"
 #include "frontend/platform/headless/ScriptRunner.h"
 #include "frontend/platform/sdl/SdlBackend.h"
@@ -36,6 +37,7 @@ void Application::launched(const SceneFactory& firstScene) {
     s.files = files_.get();
     s.audio = &backend_->audio();
     Director::install(s);
+    save_report::install();  // every failed save is told, even one a screen let pass
     if (auto* sdl = dynamic_cast<platform::SdlBackend*>(backend_.get()))
         Director::get().keyboardHook = [sdl](bool open) { sdl->setTextInput(open); };
     Director::get().runWithScene(firstScene());
@@ -89,6 +91,10 @@ int Application::run(const SceneFactory& firstScene) {
     } else {
         status = loop();
     }
+    if (save_report::latestSaveFailed())
+        std::cerr << "murkvale: the latest save failed; the profile on disk is the one saved before it\n";
+    status = save_report::exitStatus(status);
+    save_report::uninstall();
     destroyed();
     return status;
 }

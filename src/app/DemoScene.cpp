@@ -9,6 +9,7 @@
 #include <fstream>
 #include <vector>
 
+#include "core/Utf8Text.h"
 #include "frontend/engine/Actions.h"
 #include "frontend/engine/AssetFiles.h"
 #include "frontend/engine/Button.h"
@@ -158,7 +159,7 @@ void DemoScene::init() {
     field->setColor({255, 255, 255});
     field->setPosition(at(380, 60));
     field->setScale(1);
-    field->setInsertFilter([](TextField* f, const std::string&) { return f->getString().size() <= 8; });
+    field->setInsertFilter([](TextField* f, const std::string&) { return Utf8Text::countCharacters(f->getString()) <= 8; });
     addChild(field, 4, kField);
 
     loadingBarEffect(this, at(380, 30));

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 bool parseInt(const std::string& s, long long min, long long max, long long& out) {
@@ -104,4 +105,11 @@ bool ProgramOptions::parse(const std::vector<std::string>& args, ProgramOptions&
         }
     }
     return true;
+}
+
+void ProgramOptions::resolvePaths(const std::string& workingDirectory) {
+    const std::filesystem::path base(workingDirectory);
+    for (std::string* path : {&script, &dataDir, &assets}) {
+        if (!path->empty() && (*path)[0] != '/') *path = (base / *path).lexically_normal().string();
+    }
 }

@@ -25,4 +25,8 @@ struct ProgramOptions {
     // Parses argv; false with a message for the user on a bad command line.
     static bool parse(const std::vector<std::string>& args, ProgramOptions& out, std::string* error);
     static const char* usage();
+    // Makes the script, data directory and asset folder absolute against workingDirectory, once at
+    // start-up: asset paths are relative to the asset folder and the game's own files (a floor's tile
+    // map) are absolute, so a relative data directory would be looked for inside the assets.
+    void resolvePaths(const std::string& workingDirectory);
 };

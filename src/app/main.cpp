@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
     }
     if (options.assets.empty()) options.assets = defaultAssets(argv[0]);
     std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    if (!ec) options.resolvePaths(here.string());
     if (!std::filesystem::is_directory(options.assets, ec)) {
         std::cerr << "murkvale: the asset folder " << options.assets << " does not exist (build the murkvale_assets"
                   << " target or give --assets DIR)\n";

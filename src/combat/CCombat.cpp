@@ -207,8 +207,7 @@ std::vector<int> CCombat::sideOf(int target) const {
 
 void CCombat::initTurnOrder() {
     currentPosition_ = -1;
-    std::array<int, CTurnList::kSlots> speeds{};
-    speeds.fill(-1);
+    CTurnList::Speeds speeds{};  // no combatant at an index until one is placed there
     for (int i = 0; i < monsterCount(); ++i) {
         const CMonster& m = monsters_[static_cast<std::size_t>(i)];
         speeds[static_cast<std::size_t>(i)] = m.isBoss() ? kBossSpeed : m.getStatpoint().dexterity;

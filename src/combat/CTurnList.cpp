@@ -2,27 +2,27 @@
 
 #include <utility>
 
-void CTurnList::initOrder(const std::array<int, kSlots>& speedByIndex) {
-    for (int i = 0; i < kSlots; ++i) {
-        slots_[static_cast<std::size_t>(i)] = CTurnAction();
-        speeds_[static_cast<std::size_t>(i)] = speedByIndex[static_cast<std::size_t>(i)];
-        if (speedByIndex[static_cast<std::size_t>(i)] != -1) {
-            slots_[static_cast<std::size_t>(i)].setAttacker(i);
+void CTurnList::initOrder(const Speeds& speedByIndex) {
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        slots_[i] = CTurnAction();
+        speeds_[i] = speedByIndex[i];
+        if (speedByIndex[i]) {
+            slots_[i].setAttacker(static_cast<int>(i));
         }
     }
-    for (int p = 0; p < kSlots - 1; ++p) {
-        if (speeds_[static_cast<std::size_t>(p)] == -1) {
+    for (std::size_t p = 0; p + 1 < kSlots; ++p) {
+        if (!speeds_[p]) {
             continue;
         }
-        for (int q = p + 1; q < kSlots; ++q) {
-            if (speeds_[static_cast<std::size_t>(q)] == -1) {
+        for (std::size_t q = p + 1; q < kSlots; ++q) {
+            if (!speeds_[q]) {
                 continue;
             }
-            if (speeds_[static_cast<std::size_t>(q)] > speeds_[static_cast<std::size_t>(p)]) {
-                std::swap(speeds_[static_cast<std::size_t>(q)], speeds_[static_cast<std::size_t>(p)]);
-                const int attacker = slots_[static_cast<std::size_t>(q)].getAttacker();
-                slots_[static_cast<std::size_t>(q)].setAttacker(slots_[static_cast<std::size_t>(p)].getAttacker());
-                slots_[static_cast<std::size_t>(p)].setAttacker(attacker);
+            if (*speeds_[q] > *speeds_[p]) {
+                std::swap(speeds_[q], speeds_[p]);
+                const int attacker = slots_[q].getAttacker();
+                slots_[q].setAttacker(slots_[p].getAttacker());
+                slots_[p].setAttacker(attacker);
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "exploration/DungeonScene.h"
 #include "frontend/engine/Actions.h"
 #include "frontend/engine/Director.h"
+#include "frontend/flow/GameSettings.h"
 #include "frontend/engine/Label.h"
 #include "frontend/engine/Menu.h"
 #include "frontend/engine/Sprite.h"
@@ -67,6 +68,8 @@ std::shared_ptr<CombatScene> CombatScene::create(DungeonScene* dungeon, const CM
 }
 
 void CombatScene::setUp() {
+    // A fast battle speed plays every turn, effect and wait of the fight in less time, in the same order.
+    setTimeScale(game_settings::battleSpeedFactor());
     setBackKeyEnabled(true);
     setTag(kScreenTag);
     setTouchHandling(0, true);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/Utf8Text.h"
+
 namespace {
 
 // Fixed patterns by message number; nullptr marks the action-driven ones, "" the empty ones.
@@ -199,8 +201,8 @@ std::string CMessageText::compose(int type, const std::string& t1, const std::st
             text = fill(pattern(type), t1);
             break;
     }
-    if (text.size() > kMaxLength) {
-        text.resize(kMaxLength);
+    if (Utf8Text::countCharacters(text) > kMaxLength) {
+        text = std::string(Utf8Text::prefix(text, kMaxLength));
     }
     return text;
 }
@@ -211,8 +213,7 @@ std::string CMessageText::compose(int type, const std::string& t1, const std::st
 }
 
 CMessageText::Lines CMessageText::splitLines(const std::string& text) {
-    if (text.size() < kLineLength) {
-        return {text, ""};
-    }
-    return {text.substr(0, kLineLength), text.substr(kLineLength)};
+    // Counted in characters, so a letter is never cut in two between the lines.
+    const std::size_t cut = Utf8Text::offsetOfCharacter(text, kLineLength);
+    return {text.substr(0, cut), text.substr(cut)};
 }

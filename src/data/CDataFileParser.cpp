@@ -64,8 +64,28 @@ CFileResult CDataFileParser::parse(const std::string& fileName, std::string_view
     if (const CFileResult nul = checkNoNul(lines[0]); !nul) {
         return nul;
     }
-    const int announced = CTextNumber::readInt(lines[0].text);
-    if (announced <= 0) {
+    // The count is a leading whole number; a first line without one, or a negative count, means the
+    // file is not what the game expects there (a header, a cut-off file), never "no records".
+    const std::string_view countLine = lines[0].text;
+    std::size_t digit = countLine.find_first_not_of(" \t");
+    if (digit != std::string_view::npos && (countLine[digit] == '+' || countLine[digit] == '-')) {
+        ++digit;
+    }
+    if (digit == std::string_view::npos || digit >= countLine.size() || countLine[digit] < '0' ||
+        countLine[digit] > '9') {
+        std::string shown(countLine.substr(0, 40));
+        if (!shown.empty() && shown.back() == '\r') {
+            shown.pop_back();
+        }
+        return CFileResult::failure(fileName, lines[0].number,
+                                    "the first line must be the record count, not \"" + shown + "\"");
+    }
+    const int announced = CTextNumber::readInt(countLine);
+    if (announced < 0) {
+        std::string shown(countLine.substr(0, countLine.find_first_of(" \t\r", digit)));
+        return CFileResult::failure(fileName, lines[0].number, "the record count " + shown + " is negative");
+    }
+    if (announced == 0) {
         return CFileResult::success();
     }
     if (announced > maxRecords) {

@@ -63,15 +63,36 @@ bool CDatabaseLoader::isAllLoaded() const {
 }
 
 CFileResult CDatabaseLoader::readRecords(const std::string& name, int fieldCount, int maxRecords,
-                                         std::vector<CDataRecord>& records) const {
+                                         std::vector<CDataRecord>& records, const Need& need) const {
     records.clear();
     const std::string path = dataFilePath(name);
     std::string content;
     CFileResult result = source_ ? source_(path, content) : CFileResult::failure(path, 0, "no file source");
+    if (result) {
+        result = CDataFileParser::parse(path, content, fieldCount, maxRecords, records);
+    }
     if (!result) {
         return result;
     }
-    return CDataFileParser::parse(path, content, fieldCount, maxRecords, records);
+    if (need.records != nullptr && records.empty()) {
+        return CFileResult::failure(path, 1, std::string("the file holds no ") + need.records +
+                                                 "; the game cannot be played without them");
+    }
+    if (need.idField > 0) {
+        std::map<int, int> firstLine;  // id -> line that first used it
+        for (const CDataRecord& record : records) {
+            const int id = CTextNumber::readInt(record.fields[static_cast<std::size_t>(need.idField - 1)]);
+            const auto [at, isNew] = firstLine.emplace(id, record.lineNumber);
+            if (!isNew) {
+                const int line = record.lineNumber;
+                records.clear();
+                return CFileResult::failure(path, line,
+                                            "id " + std::to_string(id) + " is used again (first on line " +
+                                                std::to_string(at->second) + "); every id must be unique");
+            }
+        }
+    }
+    return CFileResult::success();
 }
 
 CFileResult CDatabaseLoader::finish(Step step, const CFileResult& result) {
@@ -106,7 +127,7 @@ CFileResult CDatabaseLoader::loadDatabase() {
 
 CFileResult CDatabaseLoader::skillFunction() {
     std::vector<CDataRecord> records;
-    CFileResult result = readRecords("skill", 9, CDataFileParser::kMaxRecordLines, records);
+    CFileResult result = readRecords("skill", 9, CDataFileParser::kMaxRecordLines, records, {"skills", 1});
     if (!result) {
         return result;
     }
@@ -136,7 +157,8 @@ CFileResult CDatabaseLoader::skillFunction() {
 
 CFileResult CDatabaseLoader::skillEffectFunction() {
     std::vector<CDataRecord> records;
-    CFileResult result = readRecords("skillhaseffect", 11, CDataFileParser::kMaxRecordLines, records);
+    CFileResult result =
+        readRecords("skillhaseffect", 11, CDataFileParser::kMaxRecordLines, records, {"skill effects"});
     if (!result) {
         return result;
     }
@@ -152,7 +174,7 @@ CFileResult CDatabaseLoader::skillEffectFunction() {
 
 CFileResult CDatabaseLoader::itemFunction() {
     std::vector<CDataRecord> records;
-    CFileResult result = readRecords("item", 23, CDataFileParser::kMaxRecordLines, records);
+    CFileResult result = readRecords("item", 23, CDataFileParser::kMaxRecordLines, records, {"items", 1});
     if (!result) {
         return result;
     }
@@ -172,7 +194,7 @@ CFileResult CDatabaseLoader::itemFunction() {
 
 CFileResult CDatabaseLoader::exptableFunction() {
     std::vector<CDataRecord> records;
-    CFileResult result = readRecords("exptable", 2, CDataFileParser::kMaxRecordLines, records);
+    CFileResult result = readRecords("exptable", 2, CDataFileParser::kMaxRecordLines, records, {"levels"});
     if (!result) {
         return result;
     }
@@ -192,7 +214,7 @@ CFileResult CDatabaseLoader::exptableFunction() {
 
 CFileResult CDatabaseLoader::roomeventFunction() {
     std::vector<CDataRecord> records;
-    CFileResult result = readRecords("roomevent", 16, CDataFileParser::kMaxRecordLines, records);
+    CFileResult result = readRecords("roomevent", 16, CDataFileParser::kMaxRecordLines, records, {"room events"});
     if (!result) {
         return result;
     }
@@ -222,7 +244,7 @@ CFileResult CDatabaseLoader::roomeventFunction() {
 
 CFileResult CDatabaseLoader::dungeonFunction() {
     std::vector<CDataRecord> records;
-    CFileResult result = readRecords("dungeon", 6, CDataFileParser::kMaxRecordLines, records);
+    CFileResult result = readRecords("dungeon", 6, CDataFileParser::kMaxRecordLines, records, {"dungeons", 1});
     if (!result) {
         return result;
     }
@@ -237,7 +259,7 @@ CFileResult CDatabaseLoader::dungeonFunction() {
 
 CFileResult CDatabaseLoader::dungeonDropItemFunction() {
     std::vector<CDataRecord> records;
-    CFileResult result = readRecords("dungeonhasdropitem", 3, CDataFileParser::kMaxRecordLines, records);
+    CFileResult result = readRecords("dungeonhasdropitem", 3, CDataFileParser::kMaxRecordLines, records, Need{});
     if (!result) {
         return result;
     }
@@ -257,17 +279,21 @@ CFileResult CDatabaseLoader::dungeonDropItemFunction() {
 
 CFileResult CDatabaseLoader::dungeonMonsterFunction() {
     std::vector<CDataRecord> records;
-    CFileResult result = readRecords("dungeonhasmonster", 3, CDataFileParser::kMaxRecordLines, records);
+    CFileResult result =
+        readRecords("dungeonhasmonster", 3, CDataFileParser::kMaxRecordLines, records, {"dungeon monsters"});
     if (!result) {
         return result;
     }
     CDungeonHasMonsterList list;
+    std::vector<int> lines;
     for (const CDataRecord& record : records) {
         const Fields f(record);
+        lines.push_back(record.lineNumber);
         list.insertDungeonHasMonsterData(
             CDungeonHasMonster(record.order + 1, f.i(1), f.i(2), static_cast<MonsterType>(f.i(3))));
     }
     database_.dungeonHasMonsterList = std::move(list);
+    dungeonMonsterLines_ = std::move(lines);
     return finish(kDungeonMonster, result);
 }
 
@@ -278,7 +304,7 @@ CFileResult CDatabaseLoader::monsterDropItemFunction() {
 
 CFileResult CDatabaseLoader::monsterFunction() {
     std::vector<CDataRecord> records;
-    CFileResult result = readRecords("monster", 17, CDataFileParser::kMaxRecordLines, records);
+    CFileResult result = readRecords("monster", 17, CDataFileParser::kMaxRecordLines, records, {"monsters", 1});
     if (!result) {
         return result;
     }
@@ -297,13 +323,24 @@ CFileResult CDatabaseLoader::monsterFunction() {
         }
         list.insertMonster(CMonster(f.i(1), f.s(2), f.i(3), f.i(10), f.i(4), f.stats(6), f.i(5), skills));
     }
+    // An encounter draws its monsters from the dungeon links: each must name a monster of this file.
+    std::size_t row = 0;
+    for (const CDungeonHasMonster& link : database_.dungeonHasMonsterList) {
+        const int line = row < dungeonMonsterLines_.size() ? dungeonMonsterLines_[row] : 0;
+        ++row;
+        if (list.getMonsterByID(link.getMonsterID()).getID() != link.getMonsterID()) {
+            return CFileResult::failure(dataFilePath("dungeonhasmonster"), line,
+                                        "monster " + std::to_string(link.getMonsterID()) + " of dungeon " +
+                                            std::to_string(link.getDungeonID()) + " is not in DefaultData/monster.dat");
+        }
+    }
     database_.monsterList = std::move(list);
     return finish(kMonster, result);
 }
 
 CFileResult CDatabaseLoader::statusFunction() {
     std::vector<CDataRecord> records;
-    CFileResult result = readRecords("status", 32, CDataFileParser::kMaxRecordLines, records);
+    CFileResult result = readRecords("status", 32, CDataFileParser::kMaxRecordLines, records, {"statuses", 1});
     if (!result) {
         return result;
     }
@@ -343,7 +380,7 @@ CFileResult CDatabaseLoader::statusFunction() {
 
 CFileResult CDatabaseLoader::charactorFunction() {
     std::vector<CDataRecord> records;
-    CFileResult result = readRecords("charactor", 10, CDataFileParser::kMaxRecordLines, records);
+    CFileResult result = readRecords("charactor", 10, CDataFileParser::kMaxRecordLines, records, {"companions"});
     if (!result) {
         return result;
     }
@@ -369,7 +406,8 @@ CFileResult CDatabaseLoader::charactorFunction() {
 
 CFileResult CDatabaseLoader::hospitalItemFunction() {
     std::vector<CDataRecord> records;
-    CFileResult result = readRecords("hospitalItem", 11, CDataFileParser::kMaxRecordLines, records);
+    CFileResult result =
+        readRecords("hospitalItem", 11, CDataFileParser::kMaxRecordLines, records, {"hospital services", 1});
     if (!result) {
         return result;
     }
@@ -384,7 +422,7 @@ CFileResult CDatabaseLoader::hospitalItemFunction() {
 
 CFileResult CDatabaseLoader::itemEquipConditionFunction() {
     std::vector<CDataRecord> records;
-    CFileResult result = readRecords("item_equip_condition", 3, kMaxEquipConditionRows, records);
+    CFileResult result = readRecords("item_equip_condition", 3, kMaxEquipConditionRows, records, Need{});
     if (!result) {
         return result;
     }

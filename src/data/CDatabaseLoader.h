@@ -18,7 +18,9 @@
 // the game fail: an exptable level outside 0..99, a room event type outside its enumeration, a
 // drop row of an unknown dungeon, an equip condition out of the walk's order, more than 10
 // skills of one member class or a companion name that is not a single word (the save files
-// could not hold either).
+// could not hold either); and what leaves the game unplayable: a catalogue file without records
+// (only the dungeon drops and the equip conditions may be empty), a repeated id of a skill, item,
+// monster, status, dungeon or hospital service, a dungeon link to a monster not in monster.dat.
 class CDatabaseLoader {
 public:
     // Reads the packaged file at a path such as "DefaultData/item.dat" into content.
@@ -64,12 +66,18 @@ private:
         kMonsterDropItem, kMonster, kStatus, kCharactor, kHospitalItem, kItemEquipCondition, kStepCount
     };
 
-    // Reads and splits one file; records is empty on failure.
+    // What the game relies on in one file besides its format.
+    struct Need {
+        const char* records = nullptr;  // "items": the file must hold at least one (nullptr: may be empty)
+        int idField = 0;                // field number of an id that must not repeat (0: none)
+    };
+    // Reads and splits one file and checks it against need; records is empty on failure.
     CFileResult readRecords(const std::string& name, int fieldCount, int maxRecords,
-                            std::vector<CDataRecord>& records) const;
+                            std::vector<CDataRecord>& records, const Need& need) const;
     CFileResult finish(Step step, const CFileResult& result);
 
     CGameDatabase& database_;
     FileSource source_;
+    std::vector<int> dungeonMonsterLines_;  // line of each dungeon link, for the monster check
     std::array<bool, kStepCount> loaded_{};
 };

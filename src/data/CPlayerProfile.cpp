@@ -4,7 +4,23 @@
 
 #include "data/CProfileFormat.h"
 
+namespace {
+CPlayerProfile::SaveListener& saveListener() {
+    static CPlayerProfile::SaveListener listener;
+    return listener;
+}
+
+CFileResult told(CFileResult result) {
+    if (saveListener()) {
+        saveListener()(result);
+    }
+    return result;
+}
+}  // namespace
+
 CPlayerProfile::CPlayerProfile(std::string writableDirectory) : store_(std::move(writableDirectory)) {}
+
+void CPlayerProfile::setSaveListener(SaveListener listener) { saveListener() = std::move(listener); }
 
 bool CPlayerProfile::isExistUserData() const { return store_.exists(); }
 
@@ -25,15 +41,15 @@ CFileResult CPlayerProfile::writeStartingProfile(const std::string& name) {
     hero.setName(name);
     CFileResult result = CProfileFormat::checkSavable(hero);
     if (!result) {
-        return result;
+        return told(result);
     }
-    return store_.write(CProfileFormat::startingProfile(name));
+    return told(store_.write(CProfileFormat::startingProfile(name)));
 }
 
 CFileResult CPlayerProfile::save(const CUser& user) {
     CFileResult result = CProfileFormat::checkSavable(user);
     if (!result) {
-        return result;
+        return told(result);
     }
-    return store_.write(CProfileFormat::writeProfile(user));
+    return told(store_.write(CProfileFormat::writeProfile(user)));
 }

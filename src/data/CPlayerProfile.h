@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "data/CFileResult.h"
@@ -33,6 +34,12 @@ public:
 
     // Writes the hero (and through it the companions and items) as the next generation.
     CFileResult save(const CUser& user);
+
+    // Told the outcome of every write of a profile (save and writeStartingProfile, so every
+    // updateDB), after it happened: the front end shows a failure that a caller let pass. One
+    // listener for the program; an empty function removes it.
+    using SaveListener = std::function<void(const CFileResult&)>;
+    static void setSaveListener(SaveListener listener);
 
 private:
     CProfileStore store_;

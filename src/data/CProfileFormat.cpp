@@ -5,6 +5,7 @@
 
 #include "data/CProfileStore.h"
 #include "data/CTextNumber.h"
+#include "model/HeroName.h"
 #include "model/PartyRules.h"
 
 namespace {
@@ -153,6 +154,28 @@ CFileResult checkNameReadable(WordReader& reader, const std::string& whose, std:
     return CFileResult::success();
 }
 
+// A name as a message shows it: long ones cut, so that a damaged file cannot flood the screen.
+std::string shownName(std::string_view name) {
+    constexpr std::size_t kShown = 24;
+    return name.size() <= kShown ? std::string(name) : std::string(name.substr(0, kShown)) + "...";
+}
+
+// What the name bar lets through: a name the game could never have written marks a damaged save.
+std::string heroNameProblem(std::string_view name) {
+    switch (HeroName::check(name)) {
+        case HeroName::Check::Ok:
+            return "";
+        case HeroName::Check::Empty:
+            return "the hero's name is empty";
+        case HeroName::Check::NotLettersOrDigits:
+            return "the hero's name \"" + shownName(name) + "\" holds more than ASCII letters and digits";
+        case HeroName::Check::TooLong:
+            return "the hero's name \"" + shownName(name) + "\" has " + std::to_string(name.size()) +
+                   " letters; a name has at most " + std::to_string(HeroName::kMaxLength);
+    }
+    return "";
+}
+
 bool isSavableName(const std::string& name) {
     for (char c : name) {
         if (c == ',' || c == '\0' || isSpace(c)) {
@@ -230,8 +253,17 @@ CFileResult CProfileFormat::checkSavable(const CUser& user) {
     }
     if (!isSavableName(user.getName())) {
         return CFileResult::failure(CProfileStore::kUserFile, 1,
-                                    "the hero's name \"" + user.getName() +
+                                    "the hero's name \"" + shownName(user.getName()) +
                                         "\" holds a comma or white space and could not be read back");
+    }
+    // The reader refuses what the game never writes, so a save must not write it either.
+    if (const std::string problem = heroNameProblem(user.getName()); !problem.empty()) {
+        return CFileResult::failure(CProfileStore::kUserFile, 1, problem + " and could not be read back");
+    }
+    if (user.getUserInventory().getGold() < 0) {
+        return CFileResult::failure(CProfileStore::kUserFile, 1,
+                                    "the gold is " + std::to_string(user.getUserInventory().getGold()) +
+                                        "; a negative amount could not be read back");
     }
     for (int i = 0; i < user.getUserHasCharactorCount(); ++i) {
         const std::string& name = user.getUserHasCharactor()[static_cast<std::size_t>(i)].getName();
@@ -257,6 +289,12 @@ CFileResult CProfileFormat::loadUserData(std::string_view text, const CSkillList
     }
     if (!result) {
         return result;
+    }
+    if (const std::string problem = heroNameProblem(f[0]); !problem.empty()) {
+        return reader.fail(problem + " (the game never writes such a name)");
+    }
+    if (toInt(f[14]) < 0) {
+        return reader.fail("the gold is " + std::string(f[14]) + "; the game never writes a negative amount");
     }
     user.setName(std::string(f[0]));
     user.setJob(static_cast<Occupation>(toInt(f[1])));

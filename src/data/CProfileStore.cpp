@@ -18,16 +18,29 @@ constexpr const char* kMarkerHeader = "murkvale profile";
 
 enum class ReadStatus { Ok, Missing, Failed };
 
-std::string errnoText() { return std::strerror(errno); }
+// A failed system call: its words and its errno, which the result carries on.
+struct IoError {
+    std::string text;
+    int number = 0;
+};
 
-ReadStatus readWholeFile(const std::string& path, std::string& content, std::string& error) {
+IoError systemError(const std::string& what) {
+    const int number = errno;
+    return IoError{what + ": " + std::strerror(number), number};
+}
+
+CFileResult ioFailure(const std::string& file, const IoError& error) {
+    return CFileResult::failure(file, 0, error.text, error.number);
+}
+
+ReadStatus readWholeFile(const std::string& path, std::string& content, IoError& error) {
     content.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
             return ReadStatus::Missing;
         }
-        error = "cannot be opened: " + errnoText();
+        error = systemError("cannot be opened");
         return ReadStatus::Failed;
     }
     char buffer[4096];
@@ -37,7 +50,7 @@ ReadStatus readWholeFile(const std::string& path, std::string& content, std::str
             if (errno == EINTR) {
                 continue;
             }
-            error = "cannot be read: " + errnoText();
+            error = systemError("cannot be read");
             ::close(fd);
             return ReadStatus::Failed;
         }
@@ -46,7 +59,7 @@ ReadStatus readWholeFile(const std::string& path, std::string& content, std::str
         }
         content.append(buffer, static_cast<std::size_t>(got));
         if (content.size() > kMaxSaveFileSize) {
-            error = "is larger than " + std::to_string(kMaxSaveFileSize) + " bytes (not a save file)";
+            error = IoError{"is larger than " + std::to_string(kMaxSaveFileSize) + " bytes (not a save file)", 0};
             ::close(fd);
             return ReadStatus::Failed;
         }
@@ -56,10 +69,10 @@ ReadStatus readWholeFile(const std::string& path, std::string& content, std::str
 }
 
 // Writes content to path (replacing it) and waits until it is on the disk.
-bool writeDurably(const std::string& path, const std::string& content, std::string& error) {
+bool writeDurably(const std::string& path, const std::string& content, IoError& error) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = "cannot be created: " + errnoText();
+        error = systemError("cannot be created");
         return false;
     }
     std::size_t done = 0;
@@ -69,42 +82,42 @@ bool writeDurably(const std::string& path, const std::string& content, std::stri
             if (errno == EINTR) {
                 continue;
             }
-            error = "cannot be written: " + errnoText();
+            error = systemError("cannot be written");
             ::close(fd);
             return false;
         }
         done += static_cast<std::size_t>(put);
     }
     if (::fsync(fd) != 0) {
-        error = "cannot be flushed to disk: " + errnoText();
+        error = systemError("cannot be flushed to disk");
         ::close(fd);
         return false;
     }
     if (::close(fd) != 0) {
-        error = "cannot be closed: " + errnoText();
+        error = systemError("cannot be closed");
         return false;
     }
     return true;
 }
 
 // Makes the renames inside the directory durable.
-bool syncDirectory(const std::string& directory, std::string& error) {
+bool syncDirectory(const std::string& directory, IoError& error) {
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        error = "cannot be opened: " + errnoText();
+        error = systemError("cannot be opened");
         return false;
     }
     const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync a directory
     if (!ok) {
-        error = "cannot be flushed to disk: " + errnoText();
+        error = systemError("cannot be flushed to disk");
     }
     ::close(fd);
     return ok;
 }
 
-bool renameFile(const std::string& from, const std::string& to, std::string& error) {
+bool renameFile(const std::string& from, const std::string& to, IoError& error) {
     if (std::rename(from.c_str(), to.c_str()) != 0) {
-        error = "cannot be moved into place: " + errnoText();
+        error = systemError("cannot be moved into place");
         return false;
     }
     return true;
@@ -192,7 +205,7 @@ bool CProfileStore::hasBackup() const { return ::access(path(std::string(kMarker
 
 std::int64_t CProfileStore::currentGeneration() const {
     std::string text;
-    std::string error;
+    IoError error;
     Marker marker;
     if (readWholeFile(path(kMarkerFile), text, error) != ReadStatus::Ok || !parseMarker(text, marker)) {
         return 0;
@@ -209,7 +222,7 @@ CFileResult readGeneration(const std::string& directory, ProfileGeneration which
     const std::string suffix = backup ? ".bak" : "";
     const std::string markerName = std::string(CProfileStore::kMarkerFile) + suffix;
     std::string markerText;
-    std::string error;
+    IoError error;
     generation = 0;
     hasMarker = false;
     texts = CProfileTexts();
@@ -218,7 +231,7 @@ CFileResult readGeneration(const std::string& directory, ProfileGeneration which
     }
     const ReadStatus markerStatus = readWholeFile(directory + "/" + markerName, markerText, error);
     if (markerStatus == ReadStatus::Failed) {
-        return CFileResult::failure(markerName, 0, error);
+        return ioFailure(markerName, error);
     }
     if (markerStatus == ReadStatus::Missing) {
         if (backup) {
@@ -231,7 +244,7 @@ CFileResult readGeneration(const std::string& directory, ProfileGeneration which
                 return CFileResult::failure(kNames[i], 0, "is missing (there is no complete profile)");
             }
             if (status == ReadStatus::Failed) {
-                return CFileResult::failure(kNames[i], 0, error);
+                return ioFailure(kNames[i], error);
             }
         }
         return CFileResult::success();
@@ -247,7 +260,7 @@ CFileResult readGeneration(const std::string& directory, ProfileGeneration which
         std::string& text = textOf(texts, i);
         const ReadStatus status = readWholeFile(directory + "/" + name, text, error);
         if (status == ReadStatus::Failed) {
-            return CFileResult::failure(name, 0, error);
+            return ioFailure(name, error);
         }
         if (status == ReadStatus::Ok && marker.files[i].matches(text)) {
             continue;
@@ -282,9 +295,12 @@ CFileResult CProfileStore::read(ProfileGeneration which, CProfileTexts& texts) c
 }
 
 CFileResult CProfileStore::write(const CProfileTexts& texts) {
-    std::error_code ignored;
-    std::filesystem::create_directories(directory_, ignored);
-    std::string error;
+    std::error_code made;
+    std::filesystem::create_directories(directory_, made);
+    if (made) {  // a file in its place, a read-only parent, no permission: nothing can be written
+        return CFileResult::failure(directory_, 0, "the save folder cannot be made: " + made.message(), made.value());
+    }
+    IoError error;
 
     // 1. Finish a save that was cut off after its commit, so that the current generation lies
     //    whole under its own names before anything is overwritten.
@@ -299,14 +315,14 @@ CFileResult CProfileStore::write(const CProfileTexts& texts) {
         for (int i = 0; i < 3; ++i) {
             if (usedNew[i]) {
                 if (!renameFile(path(std::string(kNames[i]) + ".new"), path(kNames[i]), error)) {
-                    return CFileResult::failure(kNames[i], 0, error);
+                    return ioFailure(kNames[i], error);
                 }
                 moved = true;
             }
         }
         // On the disk before step 3 writes new "<name>.new" files in place of the moved ones.
         if (moved && !syncDirectory(directory_, error)) {
-            return CFileResult::failure(directory_, 0, error);
+            return ioFailure(directory_, error);
         }
     } else {
         generation = currentGeneration();  // a damaged profile is left alone, never made the backup
@@ -317,37 +333,37 @@ CFileResult CProfileStore::write(const CProfileTexts& texts) {
     if (currentWhole) {
         const std::string backupMarker = path(std::string(kMarkerFile) + ".bak");
         if (::unlink(backupMarker.c_str()) != 0 && errno != ENOENT) {
-            return CFileResult::failure(std::string(kMarkerFile) + ".bak", 0, "cannot be replaced: " + errnoText());
+            return ioFailure(std::string(kMarkerFile) + ".bak", systemError("cannot be replaced"));
         }
         for (int i = 0; i < 3; ++i) {
             const std::string name = path(std::string(kNames[i]) + ".bak");
             if (!writeDurably(name + ".tmp", textOf(current, i), error) || !renameFile(name + ".tmp", name, error)) {
-                return CFileResult::failure(std::string(kNames[i]) + ".bak", 0, error);
+                return ioFailure(std::string(kNames[i]) + ".bak", error);
             }
         }
         if (!writeDurably(backupMarker + ".tmp", formatMarker(generation, current), error) ||
             !renameFile(backupMarker + ".tmp", backupMarker, error)) {
-            return CFileResult::failure(std::string(kMarkerFile) + ".bak", 0, error);
+            return ioFailure(std::string(kMarkerFile) + ".bak", error);
         }
     }
 
     // 3. The new files beside the old ones, on the disk before the commit.
     for (int i = 0; i < 3; ++i) {
         if (!writeDurably(path(std::string(kNames[i]) + ".new"), textOf(texts, i), error)) {
-            return CFileResult::failure(std::string(kNames[i]) + ".new", 0, error);
+            return ioFailure(std::string(kNames[i]) + ".new", error);
         }
     }
     const std::string markerPath = path(kMarkerFile);
     if (!writeDurably(markerPath + ".new", formatMarker(generation + 1, texts), error)) {
-        return CFileResult::failure(std::string(kMarkerFile) + ".new", 0, error);
+        return ioFailure(std::string(kMarkerFile) + ".new", error);
     }
     if (!syncDirectory(directory_, error)) {
-        return CFileResult::failure(directory_, 0, error);
+        return ioFailure(directory_, error);
     }
 
     // 4. The commit: from this rename on, the new generation is the profile.
     if (!renameFile(markerPath + ".new", markerPath, error) || !syncDirectory(directory_, error)) {
-        return CFileResult::failure(kMarkerFile, 0, error);
+        return ioFailure(kMarkerFile, error);
     }
 
     // 5. Move the new files under their own names. Should this stop halfway, readers take the

@@ -13,6 +13,7 @@
 #include "frontend/flow/GameRefs.h"
 #include "frontend/ui/soundManager.h"
 #include "model/CDungeon.h"
+#include "exploration/CResultTableState.h"
 
 struct CEffectCue;
 class CRoomEvent;
@@ -184,6 +185,11 @@ protected:
     bool exitQuestionOpen_ = false;
     int stateBeforeQuestion_ = 0;
     std::function<void()> heldArrival_;
+
+    // ---- Result tables (DungeonSceneResult.cpp) ----
+    void raiseShownLevel(int member);
+    void drawMemberLines(engine::Node* content, bool combat, int experience);
+    CResultTableState resultTable_;
 
 private:
     static CombatStandIn& combatStandIn();

@@ -162,7 +162,8 @@ void DungeonScene::drawMiniMap() {
     std::snprintf(clear, sizeof clear, "%4.1f%%",
                   static_cast<double>(
                       CFloorRates::clear(eventCount_, escapeCount_, CFloorRates::remainingEvents(map_))));
-    rateLayer->addChild(label(discovery, 87, 19), 1, 1);
+    // The upper value sits low enough that its digits stay inside the 35-high panel, not on its border.
+    rateLayer->addChild(label(discovery, 87, 15), 1, 1);
     rateLayer->addChild(label(clear, 87, 0), 1, 2);
     backdrop->addChild(rateLayer, 101, kMinimapRateLayerTag);
 }

@@ -115,7 +115,6 @@ void ServiceScene::drawList() {
     engine::Director& director = engine::Director::get();
     const float sx = director.scaleX();
     const float sy = director.scaleY();
-    const float s = director.screenScale();
     const int n = rowCount();
     const float listHeight = kRowPitch * static_cast<float>(n + 1);
 
@@ -127,9 +126,10 @@ void ServiceScene::drawList() {
     view->setAnchorPoint({0, 0});
     view->setPosition(std::floor(director.getWinSize().width - kRowWidth * sx), std::floor(58 * sy));
     view->setDirection(engine::ScrollView::Direction::Vertical);
-    view->setScrollContentSize({kRowWidth * s, listHeight * sy});
-    // The first rows at the top of the view.
-    const engine::Vec2 start(0, -(kRowHeight * s + 1) * static_cast<float>(n - 3) + 10 * s);
+    view->setScrollContentSize({kRowWidth * sx, listHeight * sy});
+    // The first rows at the top of the view, measured in the rows' own vertical scale (on a screen
+    // narrower than 3:2 it is not the screen scale).
+    const engine::Vec2 start(0, -(kRowHeight * sy + 1) * static_cast<float>(n - 3) + 10 * sy);
     container->setPosition(start);
     listPosition_ = start;
     selectionAnchor_ = start;

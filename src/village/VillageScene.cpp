@@ -10,6 +10,7 @@
 #include "frontend/engine/Sprite.h"
 #include "frontend/flow/ProblemPanel.h"
 #include "frontend/flow/SaveReport.h"
+#include "frontend/flow/SettingScene.h"
 #include "frontend/ui/CMessageManager.h"
 #include "frontend/ui/CharactorBar.h"
 #include "frontend/ui/Effects.h"
@@ -52,6 +53,7 @@ std::shared_ptr<VillageScene> VillageScene::create(const GameRefs& refs) {
     layer->setBackKeyEnabled(true);
     layer->settingBackground();
     layer->drawVillageMenu();
+    layer->drawSettingsButton();
     layer->settingCharactor();
     layer->applyCharactorStatusies();
     CMessageManager::setMessageLine(layer.get(), MESSAGE_TYPE_VILLAGE_WELCOME, "", "", "", "", CTurnAction(),
@@ -138,6 +140,28 @@ void VillageScene::drawVillageMenu() {
 }
 
 void VillageScene::disappearVillageMenu() { removeChildByTag(kMenuTag); }
+
+void VillageScene::drawSettingsButton() {
+    engine::Director& director = engine::Director::get();
+    const float s = director.screenScale();
+    auto menu = engine::Menu::create();
+    auto button = engine::Button::create("Interface/Setting/settings_button.png",
+                                         "Interface/Setting/settings_button_selected.png",
+                                         [this](engine::Button* b) { settingsCallback(b); });
+    button->setAnchorPoint({1, 0});
+    button->setScale(s);
+    button->setPosition(director.getWinSize().width - 6 * s, 6 * s);
+    menu->addChild(button, 0, kSettingsTag);
+    addChild(menu, 1, kSettingsMenuTag);
+}
+
+void VillageScene::settingsCallback(engine::Button* sender) {
+    if (sender == nullptr || engine::Director::get().isInTransition() || hasPopupMenu(this)) {
+        return;
+    }
+    sound_.playSFX("Village/menu_touch.wav");
+    engine::Director::get().pushScene(SettingScene::scene(kBackground), engine::Transition::fade(kPushFade));
+}
 
 void VillageScene::settingCharactor() {
     drawCharactorBar(this, refs_.user, [this](engine::Button* sender) { charactorCallBack(sender); });

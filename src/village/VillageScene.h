@@ -26,6 +26,9 @@ public:
     static constexpr int kHospitalEntryTag = 42;
     static constexpr int kTavernEntryTag = 43;
     static constexpr int kDungeonEntryTag = 44;
+    // The small gear button at the bottom right that opens the settings page.
+    static constexpr int kSettingsMenuTag = 70;
+    static constexpr int kSettingsTag = 71;
     // The problem panel of a failed save (tag 40 inside this holder: the menu has tag 40 on the hub).
     static constexpr int kProblemHolderTag = 900;
     static constexpr const char* kBackground = "Interface/Village/background.png";
@@ -53,6 +56,8 @@ public:
     void disappearVillageMenu();
     void settingCharactor();
     void villageMenuCallback(engine::Button* sender);
+    void drawSettingsButton();
+    void settingsCallback(engine::Button* sender);
     void charactorCallBack(engine::Button* sender);
     void onBackKey() override;
     bool onTouchBegan(const engine::Touch&) override { return true; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "CombatFixture.h"
@@ -10,24 +11,28 @@ namespace {
 
 using namespace combat_test;
 
+constexpr std::nullopt_t N = std::nullopt;  // no combatant at that index / an empty slot
+
 struct OrderCase {
     const char* name;
-    std::array<int, 7> speedByIndex;   // -1 = no slot
-    std::vector<int> attackers;        // attacker of positions 0..6 afterwards (-1 empty)
-    std::vector<int> speeds;
+    CTurnList::Speeds speedByIndex;
+    std::vector<int> attackers;  // attacker of positions 0..6 afterwards (-1 empty)
+    std::vector<std::optional<int>> speeds;
 };
 
 // The exchange sort, including the order it gives to equal speeds.
 TEST(TurnOrder, ExchangeSortTable) {
     const OrderCase cases[] = {
-        {"equal speeds behind a faster one", {5, 5, -1, 7, -1, -1, -1}, {3, 1, -1, 0, -1, -1, -1},
-         {7, 5, -1, 5, -1, -1, -1}},
+        {"equal speeds behind a faster one", {5, 5, N, 7, N, N, N}, {3, 1, -1, 0, -1, -1, -1}, {7, 5, N, 5, N, N, N}},
         {"already ordered", {9, 8, 7, 6, 5, 4, 3}, {0, 1, 2, 3, 4, 5, 6}, {9, 8, 7, 6, 5, 4, 3}},
         {"reversed", {1, 2, 3, 4, 5, 6, 7}, {6, 5, 4, 3, 2, 1, 0}, {7, 6, 5, 4, 3, 2, 1}},
         // Three equal speeds and a faster last one: the swap pattern reorders the equal ones.
-        {"equal speeds are reordered by the swaps", {4, 4, 4, 9, -1, -1, -1}, {3, 1, 2, 0, -1, -1, -1},
-         {9, 4, 4, 4, -1, -1, -1}},
-        {"empty places keep still", {3, -1, 8, -1, 5, -1, 1}, {2, -1, 4, -1, 0, -1, 6}, {8, -1, 5, -1, 3, -1, 1}},
+        {"equal speeds are reordered by the swaps", {4, 4, 4, 9, N, N, N}, {3, 1, 2, 0, -1, -1, -1},
+         {9, 4, 4, 4, N, N, N}},
+        {"empty places keep still", {3, N, 8, N, 5, N, 1}, {2, -1, 4, -1, 0, -1, 6}, {8, N, 5, N, 3, N, 1}},
+        // Speeds below zero are speeds like any other: -1 is not an empty slot.
+        {"a speed of -1 keeps its slot", {2, N, N, -1, -2, N, N}, {0, -1, -1, 3, 4, -1, -1}, {2, N, N, -1, -2, N, N}},
+        {"negative speeds are ordered too", {-3, N, N, -1, 0, N, N}, {4, -1, -1, 3, 0, -1, -1}, {0, N, N, -1, -3, N, N}},
     };
     for (const OrderCase& c : cases) {
         CTurnList list;
@@ -87,6 +92,20 @@ TEST(TurnOrder, DeadHeroKeepsSlotThreeButIsSkippedWhileACompanionFights) {
     EXPECT_EQ(combat.getCurrentActor(), 4);
     EXPECT_EQ(combat.getTurnList().at(0).getAttacker(), -1);  // skipped in the command phase
     EXPECT_EQ(combat.getTurnPrompt(), "[Mia]'s turn. What should I do?");
+}
+
+// A debuff can bring dex plus option dex to exactly -1: the hero still acts, and is asked first.
+TEST(TurnOrder, HeroWithSpeedMinusOneIsStillAskedForACommand) {
+    FixedClock clock;
+    Catalogues cat;
+    CUser hero = makeHero(50, {0, 0, 2, 0});
+    hero.setOptionStatpoint({0, 0, -3, 0});
+    CCombat combat(listOf({makeMonster(1, "Rat", 10, {0, 0, -5, 0})}), hero, cat.view());
+    combat.start();
+    ASSERT_EQ(combat.getPhase(), CCombat::Phase::WaitingForInput);
+    EXPECT_EQ(combat.getCurrentActor(), 3);
+    EXPECT_EQ(combat.getTurnList().speedAt(0), std::optional<int>(-1));
+    EXPECT_EQ(combat.getTurnList().at(3).getAttacker(), 0);  // the slower monster took the hero's place
 }
 
 // A companion dead when the order is built gets no slot in that turn, even when revived in it.

@@ -8,6 +8,7 @@
 #include "combat/CombatantIndex.h"
 #include "combatscreen/CombatScreenFixture.h"
 #include "frontend/engine/Sprite.h"
+#include "frontend/flow/GameSettings.h"
 #include "frontend/flow/GameOverScene.h"
 #include "frontend/ui/CMessageManager.h"
 #include "frontend/ui/ItemDescription.h"
@@ -327,6 +328,44 @@ TEST(CombatScene, ReadsTheFightOfTheCommandLine) {
     for (const Case& k : cases) {
         EXPECT_EQ(CombatScene::isFightRequest(k.fight), k.accepted) << "\"" << k.fight << "\"";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The fast battle speed plays the same fight, turn for turn, in about half the frames.
+TEST(CombatScene, AFastBattleSpeedPlaysTheSameFightInHalfTheFrames) {
+    struct Run {
+        std::vector<std::string> states;
+        long frames = 0;
+    };
+    auto play = [](BattleSpeed speed) {
+        Run run;
+        CombatScreen c;
+        EXPECT_TRUE(c.loaded());
+        CGameSettings settings = game_settings::current();
+        settings.setBattleSpeed(speed);
+        game_settings::change(settings);
+        const CMonsterList monsters = c.encounter(1, 3);
+        CombatScene* screen = c.startFight(monsters);
+        const long start = c.director().frameCount();
+        while (c.untilCommand()) {
+            run.states.push_back(CCombatDriver::describe(screen->combat()));
+            attackFirstMonster(c);
+            if (run.states.size() > 400) break;
+        }
+        run.frames = c.director().frameCount() - start;
+        settings.setBattleSpeed(BattleSpeed::Normal);
+        game_settings::change(settings);
+        return run;
+    };
+    const Run normal = play(BattleSpeed::Normal);
+    const Run fast = play(BattleSpeed::Fast);
+    ASSERT_GE(normal.states.size(), 4u);
+    EXPECT_EQ(fast.states, normal.states);
+    EXPECT_LT(fast.frames, normal.frames * 6 / 10);
+    EXPECT_GT(fast.frames, normal.frames * 4 / 10);
 }
 
 }  // namespace

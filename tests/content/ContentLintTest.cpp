@@ -149,15 +149,17 @@ TEST(LintFindsFault, EquipConditionsOutOfItemOrder) {
     EXPECT_NE(findings[0].message.find("order"), std::string::npos) << findings[0].describe();
 }
 
+// (A file nothing else names: one monster less would leave a dungeon link to a monster the game
+// does not know, which the loader itself refuses.)
 TEST(LintFindsFault, RecordsBeyondTheAnnouncedCount) {
     ContentFiles files = ContentFiles::fromDirectory(kAssets);
-    const int count = std::stoi(files.line("monster", 1));
-    files.replaceLine("monster", 1, std::to_string(count - 1));
+    const int count = std::stoi(files.line("hospitalItem", 1));
+    files.replaceLine("hospitalItem", 1, std::to_string(count - 1));
     ContentLint lint(files);
     const std::vector<LintFinding> findings = lint.run();
     bool found = false;
     for (const LintFinding& finding : findings) {
-        found = found || (finding.file == "DefaultData/monster.dat" && finding.line == 1 &&
+        found = found || (finding.file == "DefaultData/hospitalItem.dat" && finding.line == 1 &&
                           finding.message.find("ignores the rest") != std::string::npos);
     }
     EXPECT_TRUE(found) << describeAll(findings);

@@ -129,6 +129,9 @@ TEST(MessageText, NamesAreInsertedVerbatimAndTheTextIsCapped) {
     EXPECT_EQ(CMessageText::compose(MESSAGE_TYPE_COUNT, "A"), "");
     const std::string longName(2000, 'x');
     EXPECT_EQ(CMessageText::compose(MESSAGE_TYPE_STATUS, longName).size(), CMessageText::kMaxLength);
+    std::string wide;  // the cut counts characters too: "[" and 1022 two-byte letters
+    for (int i = 0; i < 2000; ++i) wide += "\xC3\xA9";
+    EXPECT_EQ(CMessageText::compose(MESSAGE_TYPE_STATUS, wide).size(), 1 + 2 * (CMessageText::kMaxLength - 1));
 }
 
 TEST(MessageText, SplitsAfterThirtyCharacters) {
@@ -138,12 +141,20 @@ TEST(MessageText, SplitsAfterThirtyCharacters) {
         std::string second;
     };
     const std::string thirty(30, 'a');
+    const auto e = [](int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += "\xC3\xA9";
+        return text;
+    };
     const Row rows[] = {
         {std::string(29, 'a'), std::string(29, 'a'), ""},
         {thirty, thirty, ""},
         {thirty + "bc", thirty, "bc"},
         {thirty + std::string(40, 'b'), thirty, std::string(40, 'b')},
         {"", "", ""},
+        // Characters, not bytes: 30 two-byte letters fill line 1 and none is cut in two.
+        {e(30) + "bc", e(30), "bc"},
+        {e(29), e(29), ""},
     };
     for (const Row& row : rows) {
         const CMessageText::Lines lines = CMessageText::splitLines(row.text);

@@ -111,8 +111,6 @@ TEST(DataFileParser, TheFirstLineCountsTheRecords) {
     };
     const Case cases[] = {
         {"0\na#1\n", {}},                              // "0" loads nothing
-        {"-4\na#1\n", {}},
-        {"none\na#1\n", {}},                           // a first line that is not a number
         {"", {}},
         {"\n\n\n", {}},
         {"3\na#1\nb#2\nc#3\nd#4\ne#5\n", {2, 3, 4}},   // only the announced three
@@ -171,6 +169,12 @@ TEST(DataFileParser, RejectsWhatTheGameCannotUseWithFileAndLine) {
         {"2\na#1\nb#2\n", 2, 1, 1, "at most 1"},
         {"2\na#1\n\nb\n", 2, 2048, 4, "has 1 field; this file needs 2"},
         {"1\na##\n", 2, 2048, 2, "has 1 field"},
+        // A first line that is no count is not "no records": the file is not what belongs there.
+        {"none\na#1\n", 2, 2048, 1, "the first line must be the record count, not \"none\""},
+        {"\n\nstatus table\r\na#1\n", 2, 2048, 3, "not \"status table\""},
+        {"- 3\na#1\n", 2, 2048, 1, "the first line must be the record count"},
+        {"-4\na#1\n", 2, 2048, 1, "the record count -4 is negative"},
+        {"-2147483649\n", 2, 2048, 1, "the record count -2147483649 is negative"},
     };
     for (const RejectCase& c : cases) {
         std::vector<CDataRecord> records;

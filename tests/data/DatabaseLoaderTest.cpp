@@ -79,7 +79,6 @@ TEST(DatabaseLoader, SkillsAndTheirEffects) {
 
 TEST(DatabaseLoader, ItemsWithTheirEquipConditions) {
     const CGameDatabase db = loadFixture();
-    // The second "Potion" line repeats a stackable id and is dropped.
     ASSERT_EQ(db.itemList.size(), 5u);
     EXPECT_EQ(db.itemList[0].getName(), "Potion");
 
@@ -213,16 +212,19 @@ TEST(DatabaseLoader, MonstersStatusesCompanionsAndServices) {
     EXPECT_EQ(db.hospitalItemList.getHospitalItemByOrder(0).getHPHeal(), 9999);
 }
 
+// Only the dungeon drops and the equip conditions may be empty: the game plays without them.
 TEST(DatabaseLoader, AFileWithoutRecordsGivesAnEmptyListAndLoadingGoesOn) {
     MemoryFiles files;
-    files.set("status", "0\n1#Poison#2\n");
-    files.set("charactor", "no count here\n");
+    files.set("dungeonhasdropitem", "0\n1#1#60\n");
+    files.set("item_equip_condition", "0\n");
     CGameDatabase db;
     CDatabaseLoader loader(db, files.source());
     ASSERT_TRUE(loader.loadDatabase().isOk());
     EXPECT_TRUE(loader.isAllLoaded());
-    EXPECT_TRUE(db.statusList.empty());
-    EXPECT_TRUE(db.charactorList.empty());
+    for (const CDungeon& dungeon : db.dungeonList) {
+        EXPECT_TRUE(dungeon.getDropItemList().empty()) << dungeon.getName();
+    }
+    EXPECT_TRUE(db.itemList.getItemByID(3).getEquipmentData().jobs.empty());
     EXPECT_EQ(db.hospitalItemList.size(), 2u);
 }
 
@@ -275,6 +277,19 @@ TEST(DatabaseLoader, StopsAtTheFirstFaultAndKeepsTheDatabaseAsItWas) {
         {"charactor", "1\nBr,am#1#2#200#100#300#6#7#4#3\n", 2, "not a single word"},
         {"charactor", "1\nBram\t#1#2#200#100#300#6#7#4#3\n", 2, "comma or white space"},
         {nullptr, "hospitalItem", 0, "is missing"},
+        // Plainly broken files the game cannot be played with: refused, naming the file that is wrong.
+        {"status", "status table\n1#Poison#2\n", 1, "the first line must be the record count, not \"status table\""},
+        {"item", "-2147483649\n", 1, "the record count -2147483649 is negative"},
+        {"item", "0\n", 1, "holds no items"},
+        {"item", "", 1, "holds no items"},
+        {"monster", "0\n", 1, "holds no monsters"},
+        {"exptable", "0\n", 1, "holds no levels"},
+        {"charactor", "0\n", 1, "holds no companions"},
+        {"skill", "2\n" + classSkills(OCCUPATION_FIGHTER, 1) + classSkills(OCCUPATION_ARCHER, 1), 3,
+         "id 1 is used again (first on line 2)"},
+        {"item", "2\n4#A#5#1#0#0#d#1#0#x#0#1#0#0#0#0#0#0#0#0#0#0#0\n4#B#5#1#0#0#d#1#0#x#0#1#0#0#0#0#0#0#0#0#0#0#0\n", 3,
+         "id 4 is used again (first on line 2)"},
+        {"dungeonhasmonster", "2\n1#10#0\n1#77#0\n", 3, "monster 77 of dungeon 1 is not in DefaultData/monster.dat"},
     };
     for (const BrokenCase& c : cases) {
         MemoryFiles files;
@@ -304,20 +319,20 @@ TEST(DatabaseLoader, StopsAtTheFirstFaultAndKeepsTheDatabaseAsItWas) {
 
 TEST(DatabaseLoader, TenSkillsAClassAndAnyNumberOfMonsterSkillsLoad) {
     MemoryFiles files;
-    // Ten per class, a repeated id counted once, and monster skills (class 0) without limit.
-    files.set("skill", "33\n" + classSkills(OCCUPATION_MAGICIAN, 10) + classSkills(OCCUPATION_MAGICIAN, 2) +
-                           classSkills(OCCUPATION_MEDIC, 10, 40) + classSkills(OCCUPATION_NONE, 11, 60));
+    // Ten per class, and monster skills (class 0) without limit.
+    files.set("skill", "31\n" + classSkills(OCCUPATION_MAGICIAN, 10) + classSkills(OCCUPATION_MEDIC, 10, 40) +
+                           classSkills(OCCUPATION_NONE, 11, 60));
     CGameDatabase db;
     CDatabaseLoader loader(db, files.source());
     const CFileResult result = loader.skillFunction();
     ASSERT_TRUE(result.isOk()) << result.describe();
-    EXPECT_EQ(db.skillList.size(), 33u);
+    EXPECT_EQ(db.skillList.size(), 31u);
 }
 
 // Each step sets its own flag, with or without records; only all fourteen make the whole.
 TEST(DatabaseLoader, IsAllLoadedOnlyOnceEveryStepHasRun) {
     MemoryFiles files;
-    files.set("status", "0\n");
+    files.set("dungeonhasdropitem", "0\n");
     CGameDatabase db;
     CDatabaseLoader loader(db, files.source());
     CFileResult (CDatabaseLoader::*const steps[])() = {
@@ -337,18 +352,17 @@ TEST(DatabaseLoader, IsAllLoadedOnlyOnceEveryStepHasRun) {
     }
     EXPECT_EQ(step, 14);
     EXPECT_TRUE(loader.isAllLoaded());
-    EXPECT_TRUE(db.statusList.empty());
+    EXPECT_TRUE(db.dungeonList[0].getDropItemList().empty());
 }
 
 TEST(DatabaseLoader, TheEquipConditionWalkMovesOnForRowsOfAnyType) {
     MemoryFiles files;
-    // A non-stackable id given twice is kept twice; the walk takes the first one at or after
-    // its position, so the second row for item 5 reaches the second record.
+    // The walk takes the first record at or after its position and never goes back.
     files.set("item",
               "3\n"
               "3#Helmet#200#2#0#7#Iron helmet#0#0#x#4#0#0#0#0#0#1#0#0#20#0#0#0\n"
               "5#Plate#800#2#0#10#Heavy armor#0#0#x#10#0#0#0#0#0#2#0#0#0#15#0#0\n"
-              "5#Plate copy#800#2#0#10#Heavy armor#0#0#x#10#0#0#0#0#0#2#0#0#0#15#0#0\n");
+              "6#Plate copy#800#2#0#10#Heavy armor#0#0#x#10#0#0#0#0#0#2#0#0#0#15#0#0\n");
     files.set("item_equip_condition", "4\n3#7#9\n5#0#4\n5#1#2\n3#0#1\n");  // the last row is behind the walk
     CGameDatabase db;
     CDatabaseLoader loader(db, files.source());
@@ -366,7 +380,7 @@ TEST(DatabaseLoader, TheEquipConditionWalkMovesOnForRowsOfAnyType) {
     EXPECT_TRUE(db.itemList[0].getEquipmentData().jobs.empty());
     EXPECT_EQ(db.itemList[1].getEquipmentData().requiredLevel, 4);
     EXPECT_EQ(db.itemList[1].getEquipmentData().jobs, (std::vector<Occupation>{OCCUPATION_ARCHER}));
-    EXPECT_TRUE(db.itemList[2].getEquipmentData().jobs.empty()) << "the walk stays on the first record";
+    EXPECT_TRUE(db.itemList[2].getEquipmentData().jobs.empty()) << "the walk stays on its record";
 }
 
 TEST(DatabaseLoader, AFailedFileLeavesItsListUntouched) {

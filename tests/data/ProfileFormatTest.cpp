@@ -291,6 +291,19 @@ TEST(ProfileFormat, ADamagedSaveIsReportedAndChangesNothing) {
          okCompanion, "0\n", "user.dat", 1, "NUL"},
         {"NUL in a companion's name", okUser, std::string("1\n1,Br\0am,1,2,0,200,150,100,90,0,0,7,7,4,3\n0\n", 45),
          "0\n", "userhascharactor.dat", 2, "NUL"},
+        // Values the game never writes: a hand-edited save, reported like any other damage.
+        {"negative gold", "Ed,1,1,0,250,250,250,250,3,1,5,5,5,5,-2147483648,0\n0\n0\n", okCompanion, "0\n",
+         "user.dat", 1, "the gold is -2147483648"},
+        {"a name of 100,000 letters", std::string(100000, 'a') + ",1,1,0,250,250,250,250,3,1,5,5,5,5,3000,0\n0\n0\n",
+         okCompanion, "0\n", "user.dat", 1, "has 100000 letters; a name has at most 9"},
+        {"ten letters", "Abcdefghij,1,1,0,250,250,250,250,3,1,5,5,5,5,3000,0\n0\n0\n", okCompanion, "0\n", "user.dat",
+         1, "has 10 letters"},
+        {"a name with a dot", "E.d,1,1,0,250,250,250,250,3,1,5,5,5,5,3000,0\n0\n0\n", okCompanion, "0\n", "user.dat", 1,
+         "holds more than ASCII letters and digits"},
+        {"a name of wide letters", "\xC3\xA9" "d,1,1,0,250,250,250,250,3,1,5,5,5,5,3000,0\n0\n0\n", okCompanion, "0\n",
+         "user.dat", 1, "holds more than ASCII letters and digits"},
+        {"an empty name", ",1,1,0,250,250,250,250,3,1,5,5,5,5,3000,0\n0\n0\n", okCompanion, "0\n", "user.dat", 1,
+         "the hero's name is empty"},
     };
     for (const DamagedCase& c : cases) {
         CUser hero;
@@ -355,6 +368,16 @@ TEST(ProfileFormat, WhatCouldNotBeReadBackIsNotSaved) {
     EXPECT_NE(result.getMessage().find("Old Tom"), std::string::npos);
     EXPECT_EQ(readFile(dir / "user.dat"), before);
     EXPECT_FALSE(profile.writeStartingProfile("An n").isOk());
+    EXPECT_EQ(readFile(dir / "user.dat"), before);
+    // Nor what the reader refuses as never written by the game: it would be a damaged save.
+    hero = richParty();
+    hero.setName(std::string(100000, 'a'));
+    EXPECT_FALSE(updateDB(hero, dir.str()).isOk());
+    hero.setName("Ann2");
+    hero.getUserInventory().setGold(-1);
+    const CFileResult negative = updateDB(hero, dir.str());
+    EXPECT_FALSE(negative.isOk());
+    EXPECT_NE(negative.getMessage().find("the gold is -1"), std::string::npos) << negative.describe();
     EXPECT_EQ(readFile(dir / "user.dat"), before);
 
     // Eleven learned skills would make a save the reader rejects: refused, the old one stays.

@@ -41,12 +41,13 @@ TEST(GameOverScene, LeavesTheHeroWithOneHPAndATouchUncoversTheScreenBelow) {
     EXPECT_EQ(hero.getHP(), 1);
 }
 
-TEST(SettingScene, IsAnEmptyScreenThatTakesTouches) {
+// The settings page (tests/flow/SettingSceneTest.cpp) takes every touch: a tap beside its buttons
+// reaches nothing below it and leaves it open.
+TEST(SettingScene, TakesEveryTouch) {
     HeadlessScreen h;
     h.director().pushScene(SettingScene::scene());
     h.director().step();
     engine::Node* screen = h.director().getRunningScene()->screen();
-    EXPECT_TRUE(screen->getChildren().empty());
     EXPECT_TRUE(screen->isTouchHandling());
     h.tap(240, 160);
     EXPECT_EQ(h.director().sceneStack().size(), 2u);

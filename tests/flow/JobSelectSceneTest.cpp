@@ -44,7 +44,7 @@ TEST(JobSelectScene, AClassThatCannotBeSavedIsToldKeptAndSavedOnTheNextSelect) {
     ASSERT_NE(panel, nullptr) << "the failed save is shown";
     auto* title = dynamic_cast<engine::Label*>(panel->getChildByTag(problem_panel::kTitleTag));
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->getString(), problem_panel::saveFailed().title);
+    EXPECT_EQ(title->getString(), "Your class choice could not be saved.");
     EXPECT_EQ(h.director().sceneStack().size(), depth) << "no tutorial without a saved class";
     EXPECT_EQ(hero.getJob(), OCCUPATION_MAGICIAN) << "the class is kept in memory";
     // `cmake --build <dir> --target flow_screens` keeps a picture of the panel for the docs.

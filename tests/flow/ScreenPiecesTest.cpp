@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -155,6 +157,65 @@ TEST(PartyBar, OneEntryPerMemberWithTagsFillsAndNumbers) {
     engine::Node* mateEntry = h.screen()->getChildByTag(47)->getChildByTag(47);
     EXPECT_EQ(labelAt(mateEntry, 21)->getString(), "mate1");
     EXPECT_EQ(labelAt(mateEntry, 13)->getString(), " 40");
+}
+
+// Every legal name (nine of the widest letters too) and every int an HP or MP can hold stays inside
+// its entry: names scaled down to the entry's room, numbers to the room between caption and gauge end.
+TEST(PartyBar, EveryLegalNameAndNumberFitsItsPlace) {
+    const struct {
+        const char* name;
+        int hp;
+        int mp;
+    } members[] = {
+        {"WWWWWWWWW", 2147483647, -2147483647 - 1},
+        {"MMMMMMMMM", -2147483647 - 1, 2147483647},
+        {"Ann2", 125, 0},
+        {"iiiiiiiii", 999999, 1000000000},
+    };
+    for (const engine::Size window : {engine::Size{960, 640}, engine::Size{2400, 1080}}) {
+        HeadlessScreen h("", window);
+        CUser hero = partyOf(3);
+        for (int i = 0; i < 4; ++i) {
+            CPartyMember& m = i == 0 ? static_cast<CPartyMember&>(hero) : hero.getUserHasCharactor()[i - 1];
+            m.setName(members[i].name);
+            m.setHP(members[i].hp);
+            m.setMP(members[i].mp);
+        }
+        drawCharactorBar(h.screen(), &hero, [](engine::Button*) {});
+        redrawCharactorHP(h.screen(), &hero);  // the redrawn numbers fit as the first ones did
+        redrawCharactorMP(h.screen(), &hero);
+        const float eps = 0.01f;
+        for (int i = 0; i < 4; ++i) {
+            engine::Node* entry = h.screen()->getChildByTag(46 + i)->getChildByTag(46 + i);
+            const engine::Rect box = entry->getWorldBoundingBox();
+            engine::Label* name = labelAt(entry, 20 + i);
+            ASSERT_EQ(name->getString(), members[i].name) << "the whole name is shown";
+            const engine::Rect nameBox = name->getWorldBoundingBox();
+            EXPECT_GE(nameBox.minX(), box.minX() - eps) << members[i].name;
+            EXPECT_LE(nameBox.maxX(), box.maxX() + eps) << members[i].name << " at " << window.width;
+            for (int tag : {12 + i, 16 + i}) {
+                engine::Label* number = labelAt(entry, tag);
+                const engine::Rect numberBox = number->getWorldBoundingBox();
+                EXPECT_LE(numberBox.maxX(), box.maxX() + eps) << number->getString();
+                EXPECT_GE(numberBox.minX(), box.minX() - eps) << number->getString();
+                // Right of its caption ("HP" at the gauge's left end), so the two never overlap.
+                const float gaugeLeft = box.minX() + (tag == 12 + i ? 5.0f : 63.0f) * box.size.width / 118;
+                EXPECT_GT(numberBox.minX(), gaugeLeft + eps) << number->getString() << " at " << window.width;
+                const float gaugeRight = gaugeLeft + 53.0f * box.size.width / 118;
+                EXPECT_LE(numberBox.maxX(), gaugeRight + eps) << number->getString();
+            }
+            char hp[16];
+            std::snprintf(hp, sizeof hp, "%3d", members[i].hp);
+            EXPECT_EQ(labelAt(entry, 12 + i)->getString(), hp) << "every digit is shown";
+        }
+        if (const char* screens = std::getenv("MURKVALE_SCREENS_DIR")) {
+            std::string error;
+            EXPECT_TRUE(h.shot(std::string(screens) + "/party_bar_wide_names_" + std::to_string(int(window.width)) +
+                                   ".png",
+                               &error))
+                << error;
+        }
+    }
 }
 
 TEST(PartyBar, FillWidthsStayInsideTheGauge) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "flow/FlowTestSupport.h"
 #include "frontend/flow/CTitleSession.h"
 #include "frontend/flow/CTutorialPages.h"
+#include "frontend/flow/FlowWidgets.h"
 
 namespace {
 
@@ -32,20 +34,42 @@ TEST(TitleSession, NamesMustBeLettersOrDigits) {
         {"Ann_2", Check::NotLettersOrDigits},
         {"J\xc3\xb6rg", Check::NotLettersOrDigits},  // not ASCII
         {"tab\t", Check::NotLettersOrDigits},
+        {"ABCDEFGHIJ", Check::TooLong},  // more than the field holds (a save edited by hand)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CTitleSession::checkName(c.name), c.expected) << '"' << c.name << '"';
     }
 }
 
+// The field counts characters, not bytes: nine letters of any width are taken, the tenth is not.
 TEST(TitleSession, FieldTakesNineCharactersTypedOneByOne) {
-    std::string field;
-    for (char c : std::string("ABCDEFGHIJKL")) {
-        if (CTitleSession::acceptsAnotherCharacter(field)) {
-            field += c;
+    const std::string e = "\xC3\xA9";          // two bytes
+    const std::string euro = "\xE2\x82\xAC";   // three bytes
+    const std::string face = "\xF0\x9F\x98\x80";  // four bytes
+    const struct {
+        const char* name;
+        std::vector<std::string> typed;
+        std::size_t kept;
+    } cases[] = {
+        {"ascii", {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}, 9},
+        {"two-byte letters", std::vector<std::string>(12, e), 9},
+        {"three-byte letters", std::vector<std::string>(10, euro), 9},
+        {"four-byte letters", std::vector<std::string>(10, face), 9},
+        {"mixed", {"A", e, euro, face, "B", e, euro, face, "C", "D"}, 9},
+        // An invalid byte is one character: it cannot make room for more or take the next one.
+        {"invalid bytes", {"\xC3", "A", "\xFF", "\x80", "B", "C", "D", "E", "F", "G", "H"}, 9},
+    };
+    for (const auto& c : cases) {
+        std::string field;
+        std::size_t kept = 0;
+        for (const std::string& ch : c.typed) {
+            if (CTitleSession::acceptsAnotherCharacter(field)) {
+                field += ch;
+                ++kept;
+            }
         }
+        EXPECT_EQ(kept, c.kept) << c.name;
     }
-    EXPECT_EQ(field, "ABCDEFGHI");
 }
 
 TEST(TitleSession, NextScreenFollowsClassAndTutorialFlag) {
@@ -156,6 +180,29 @@ TEST(TutorialPages, TurnsWithinZeroToTenAndFinishesOnTheRight) {
     EXPECT_EQ(pages.touch(true), CTutorialPages::Turn::Moved);
     EXPECT_EQ(pages.touch(true), CTutorialPages::Turn::Finished);
     EXPECT_EQ(pages.getPage(), CTutorialPages::kLastPage);
+}
+
+}  // namespace
+
+namespace {
+
+// Line lengths count characters: a line of wide letters is as long as one of ASCII letters, and a
+// word is never cut inside a letter.
+TEST(FlowWidgets, WrapTextCountsCharacters) {
+    const std::string e = "\xC3\xA9";
+    const struct {
+        std::string text;
+        std::size_t width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"abc def", 3, {"abc", "def"}},
+        {e + e + e + " " + e, 5, {e + e + e + " " + e}},
+        {e + e + e + e + e, 2, {e + e, e + e, e}},
+        {"ab \xC3 cd", 4, {"ab \xC3", "cd"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(flow_widgets::wrapText(c.text, c.width), c.lines) << c.text;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #   contains FILE TEXT     the output file FILE (relative to OUT) contains TEXT
 #   lacks FILE TEXT        it does not
 #   missing FILE           OUT/FILE does not exist
+#   output TEXT            the program's output (stdout and stderr) contains TEXT
+#   status N               the program exits with status N (default 0)
 
 if(NOT SUITE)
   set(SUITE tests/flow)
@@ -54,12 +56,19 @@ execute_process(
   RESULT_VARIABLE status
   OUTPUT_VARIABLE output
   ERROR_VARIABLE output)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${NAME}: the script failed (${status}):\n${output}")
-endif()
-
 set(failures "")
 set(expect ${SOURCE_DIR}/${SUITE}/expect/${NAME})
+set(expected_status 0)
+if(EXISTS ${expect}/checks.txt)
+  file(STRINGS ${expect}/checks.txt status_lines REGEX "^status [0-9]+$")
+  foreach(line ${status_lines})
+    string(REGEX REPLACE "^status " "" expected_status "${line}")
+  endforeach()
+endif()
+if(NOT status EQUAL expected_status)
+  message(FATAL_ERROR "${NAME}: the script failed (status ${status}, expected ${expected_status}):\n${output}")
+endif()
+
 foreach(kind data out)
   set(written_dir ${OUT}/data)
   if(kind STREQUAL "out")
@@ -101,6 +110,13 @@ if(EXISTS ${expect}/checks.txt)
       elseif(kind STREQUAL "lacks" AND NOT at EQUAL -1)
         string(APPEND failures "  ${file} contains \"${text}\"\n")
       endif()
+    elseif(check MATCHES "^output (.+)$")
+      string(FIND "${output}" "${CMAKE_MATCH_1}" at)
+      if(at EQUAL -1)
+        string(APPEND failures "  the output does not contain \"${CMAKE_MATCH_1}\"\n")
+      endif()
+    elseif(check MATCHES "^status [0-9]+$")
+      # checked above
     elseif(check MATCHES "^missing ([^ ]+)$")
       if(EXISTS ${OUT}/${CMAKE_MATCH_1})
         string(APPEND failures "  ${CMAKE_MATCH_1} exists\n")

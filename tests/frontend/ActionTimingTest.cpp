@@ -47,6 +47,26 @@ TEST_F(ActionTiming, ActionsEndOnTheFrameTheirDurationIsReached) {
     }
 }
 
+TEST_F(ActionTiming, ATimeScaleSpeedsUpTheNodeAndEverythingBelowIt) {
+    // The fast battle speed: the fight's layer runs at twice the speed, its effects (children) too, while
+    // the rest of the screen keeps real time.
+    Node* layer = runLayer();
+    auto fight = Node::create();
+    auto effect = Node::create();
+    auto outside = Node::create();
+    layer->addChild(fight);
+    layer->addChild(outside);
+    fight->addChild(effect);
+    fight->setTimeScale(2);
+    for (Node* n : {fight.get(), effect.get(), outside.get()}) n->runAction(moveBy(1.0, {60, 0}));
+    seconds(0.5);
+    EXPECT_NEAR(fight->getPosition().x, 60, 1e-3);
+    EXPECT_NEAR(effect->getPosition().x, 60, 1e-3) << "children share the scale";
+    EXPECT_NEAR(outside->getPosition().x, 30, 1e-3);
+    fight->setTimeScale(0);
+    EXPECT_EQ(fight->getTimeScale(), 1.0) << "time never stops or runs back";
+}
+
 TEST_F(ActionTiming, MovesReachTheirTargetExactlyAndStartFromWhereTheNodeIs) {
     Node* layer = runLayer();
     auto node = Node::create();

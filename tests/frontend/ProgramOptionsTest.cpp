@@ -68,3 +68,29 @@ TEST(ProgramOptions, BadCommandLinesSayWhatIsWrong) {
 }
 
 }  // namespace
+
+namespace {
+
+// Relative paths are made absolute once, against the folder the game was started in.
+TEST(ProgramOptions, PathsAreResolvedOnceAgainstTheStartFolder) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string script, dataDir, assets;
+    };
+    const Case cases[] = {
+        {{"--script", "s.txt", "--data-dir", "data", "--assets", "../a"}, "/w/run/s.txt", "/w/run/data", "/w/a"},
+        {{"--data-dir", "./d/", "--assets", "/abs/assets"}, "", "/w/run/d/", "/abs/assets"},
+        {{"--data-dir", "/tmp/d"}, "", "/tmp/d", ""},
+    };
+    for (const Case& c : cases) {
+        ProgramOptions o;
+        std::string error;
+        ASSERT_TRUE(ProgramOptions::parse(c.args, o, &error)) << error;
+        o.resolvePaths("/w/run");
+        EXPECT_EQ(o.script, c.script);
+        EXPECT_EQ(o.dataDir, c.dataDir);
+        EXPECT_EQ(o.assets, c.assets);
+    }
+}
+
+}  // namespace

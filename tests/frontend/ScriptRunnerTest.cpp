@@ -1,9 +1,13 @@
 // The play-script runner: every command against a small screen, and failures that name the line.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
 #include "frontend/engine/Actions.h"
@@ -105,6 +109,68 @@ TEST_F(Scripts, TypingGoesToTheFocusedFieldOneCharacterAtATime) {
     EXPECT_EQ(run("type a b\n"), 0) << error;
     EXPECT_EQ(field->getString(), "ab") << "the space was refused";
     EXPECT_EQ(director().frameCount(), 3);
+}
+
+// `type` takes the text after its one blank verbatim, so names with blanks can be tried headless.
+TEST_F(Scripts, TypeTakesItsTextVerbatim) {
+    struct Case {
+        const char* script;
+        std::string typed;
+        std::vector<std::string> characters;  // as the field was offered them, one per frame
+    };
+    const Case cases[] = {
+        {"type  Ann \n", " Ann ", {" ", "A", "n", "n", " "}},
+        {"type  \n", " ", {" "}},
+        {"type \\x20\n", " ", {" "}},
+        {"   type Ann\\x20\r\n", "Ann ", {"A", "n", "n", " "}},
+        {"type a\\\\b\n", "a\\b", {"a", "\\", "b"}},
+        {"type \xC3\xA9t\xC3\xA9\n", "\xC3\xA9t\xC3\xA9", {"\xC3\xA9", "t", "\xC3\xA9"}},
+        // An invalid byte is one character and does not take the next letter along.
+        {"type \\xC3A\n", "\xC3" "A", {"\xC3", "A"}},
+        {"type \xF0" "abc\n", "\xF0" "abc", {"\xF0", "a", "b", "c"}},
+    };
+    auto* field = static_cast<TextField*>(layer_->getChildByTag(50));
+    for (const Case& c : cases) {
+        std::vector<std::string> offered;
+        field->setString("");
+        field->setInsertFilter([&](TextField*, const std::string& ch) {
+            offered.push_back(ch);
+            return true;
+        });
+        field->attachKeyboard();
+        const long before = director().frameCount();
+        EXPECT_EQ(run(c.script), 0) << c.script << ": " << error;
+        EXPECT_EQ(field->getString(), c.typed) << c.script;
+        EXPECT_EQ(offered, c.characters) << c.script;
+        EXPECT_EQ(director().frameCount() - before, static_cast<long>(c.characters.size())) << c.script;
+    }
+    EXPECT_EQ(run("type\n"), 1);
+    EXPECT_NE(error.find("usage: type TEXT"), std::string::npos) << error;
+    EXPECT_EQ(run("type a\\qb\n"), 1);
+    EXPECT_NE(error.find("a backslash in type TEXT"), std::string::npos) << error;
+}
+
+// Whatever was typed, the dump is valid JSON: an invalid byte becomes U+FFFD, the rest stays.
+TEST_F(Scripts, DumpAfterInvalidBytesIsValidJson) {
+    auto* field = static_cast<TextField*>(layer_->getChildByTag(50));
+    field->attachKeyboard();
+    static_cast<Label*>(layer_->getChildByTag(24))->setString("x\xFF\"y\x01");
+    ASSERT_EQ(run("type \\xC3A\\xED\\xA0\\x80\xC3\xA9\ndump s/typed.json\n"), 0) << error;
+    std::ifstream in(out + "/s/typed.json");
+    const nlohmann::json tree = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(tree.is_discarded()) << "the dump is not valid JSON";
+    std::vector<std::string> texts;
+    std::vector<nlohmann::json> pending = {tree};
+    while (!pending.empty()) {
+        nlohmann::json node = pending.back();
+        pending.pop_back();
+        if (node.is_object() && node.contains("text")) texts.push_back(node["text"]);
+        if (node.is_structured())
+            for (const auto& child : node) pending.push_back(child);
+    }
+    const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+    EXPECT_NE(std::find(texts.begin(), texts.end(), r + "A" + r + r + r + "\xC3\xA9"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "x" + r + "\"y\x01"), texts.end());
 }
 
 TEST_F(Scripts, ShotsDumpsAndSoundListsAreWritten) {

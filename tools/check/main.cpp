@@ -11,11 +11,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "data/CDatabaseLoader.h"
 #include "data/CPlayerProfile.h"
 #include "data/CProfileStore.h"
+#include "model/ModelMath.h"
 #include "model/PartyRules.h"
 
 namespace {
@@ -39,7 +41,7 @@ void printMember(const char* role, const CPartyMember& m) {
     const AbillityPoints a = m.getAbillity();
     std::printf("  %-9s %-12s %-8s level %2d  HP %d/%d  MP %d/%d  ATK %d DEF %d MATK %d  skills %zu  worn %d\n", role,
                 m.getName().c_str(), getOccupationName(m.getJob()), m.getLevel(), m.getHP(), m.getMHP(), m.getMP(),
-                m.getMMP(), static_cast<int>(a.atk), static_cast<int>(a.def), static_cast<int>(a.matk),
+                m.getMMP(), truncateToInt(a.atk), truncateToInt(a.def), truncateToInt(a.matk),
                 m.getSkillList().size(), m.getEquipmentItemList().getWornCount());
 }
 
@@ -77,6 +79,19 @@ int main(int argc, char** argv) {
                 db.roomEventList.size() - 1, db.dungeonList.size(), db.dungeonHasMonsterList.size(),
                 db.monsterList.size(), db.statusList.size(), db.charactorList.size(), db.hospitalItemList.size());
 
+    // Only a folder that is not there holds no profile yet; a file in its place (or one that cannot
+    // be looked at) is an error, since no game could save there.
+    std::error_code ec;
+    const auto status = std::filesystem::status(dataDirectory, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+        std::fprintf(stderr, "murkvale-check: the data directory %s is not a folder\n", dataDirectory.c_str());
+        return 1;
+    }
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+        std::fprintf(stderr, "murkvale-check: the data directory %s cannot be looked at: %s\n", dataDirectory.c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
     CPlayerProfile profile(dataDirectory);
     if (which == ProfileGeneration::Current && !profile.isExistUserData()) {
         std::printf("profile %s: none yet (a new game would start)\n", dataDirectory.c_str());

@@ -56,4 +56,14 @@ void AudioPlayer::stopAllEffects() {
     for (int id : ids) stopEffect(id);
 }
 
+void AudioPlayer::setMusicVolume(int percent) {
+    musicVolume_ = std::clamp(percent, 0, 100);
+    doSetMusicVolume(musicVolume_);
+}
+
+void AudioPlayer::setEffectVolume(int percent) {
+    effectVolume_ = std::clamp(percent, 0, 100);
+    doSetEffectVolume(effectVolume_);
+}
+
 }  // namespace engine

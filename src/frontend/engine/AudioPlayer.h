@@ -24,6 +24,12 @@ public:
     int playEffect(const std::string& path, bool loop);  // the new effect's id
     void stopEffect(int id);
     void stopAllEffects();
+    // Loudness in percent (0..100, clamped; 100 is the device's full volume), kept across tracks and
+    // effects until changed. Both back ends keep the numbers, so headless scripts can check them.
+    void setMusicVolume(int percent);
+    void setEffectVolume(int percent);
+    int musicVolume() const { return musicVolume_; }
+    int effectVolume() const { return effectVolume_; }
     // Releases the device; further calls only log.
     virtual void shutdown() {}
 
@@ -44,6 +50,8 @@ protected:
     virtual void doResumeMusic() = 0;
     virtual void doPlayEffect(int id, const std::string& path, bool loop) = 0;
     virtual void doStopEffect(int id) = 0;
+    virtual void doSetMusicVolume(int /*percent*/) {}
+    virtual void doSetEffectVolume(int /*percent*/) {}
 
 private:
     void logStart(const std::string& line);
@@ -54,6 +62,8 @@ private:
     bool musicPlaying_ = false;
     bool musicPaused_ = false;
     int nextId_ = 1;
+    int musicVolume_ = 100;
+    int effectVolume_ = 100;
 };
 
 }  // namespace engine

@@ -62,7 +62,9 @@ Director::~Director() {
 }
 
 float Director::screenScale() const {
-    return window_.width > window_.height ? window_.height / kDesignHeight : window_.width / kDesignWidth;
+    // The 480 x 320 layout fits whole: on screens narrower than 3:2 (a 4:3 tablet) the width limits it,
+    // not the height, or layouts centred at this scale would run off both sides.
+    return std::min(window_.width / kDesignWidth, window_.height / kDesignHeight);
 }
 
 Scene* Director::getRunningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
@@ -138,6 +140,7 @@ void Director::finishTransition() {
 }
 
 void Director::updateTree(Node* node, double seconds) {
+    seconds *= node->getTimeScale();
     node->advanceActions(seconds);
     if (node->wantsFrameUpdates()) node->onFrame(seconds);
     // A snapshot: callbacks may add or remove children while we walk.
@@ -161,6 +164,12 @@ void Director::step(double seconds) {
     }
     inStep_ = false;
     flushPending();
+    if (frameEndHook) {
+        inStep_ = true;  // scene changes the hook asks for follow at once, after it
+        frameEndHook();
+        inStep_ = false;
+        flushPending();
+    }
     released_.clear();
 }
 
@@ -230,6 +239,10 @@ void Director::enterBackground() {
     background_ = true;
     touches_.cancelled();
     if (audio_) audio_->pauseMusic();
+    if (backgroundHook) {
+        auto hook = backgroundHook;  // the hook may replace itself
+        hook();
+    }
 }
 
 void Director::enterForeground() {

@@ -74,6 +74,10 @@ public:
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return background_; }
+    // Called each time the game goes to the background, after the music paused: a phone may end the
+    // program there without warning, so whoever holds unsaved progress saves it (the start screen sets
+    // it once a hero is in play). Empty by default.
+    std::function<void()> backgroundHook;
 
     // Input in window points (origin bottom left).
     void touchBegan(Vec2 p);
@@ -89,6 +93,9 @@ public:
     void setFocusedTextField(TextField* field);  // null: no field
     // Called by the text field when the keyboard should open or close (the SDL back end starts text input).
     std::function<void(bool open)> keyboardHook;
+    // Called at the end of every step, after the scene changes asked for in it: the running scene is the
+    // one the player will see drawn (the save report shows a failure there that no screen showed).
+    std::function<void()> frameEndHook;
 
     // Services.
     SDL_Surface* frameSurface() const { return renderer_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Utf8Text.h"
 #include "frontend/engine/BitmapFont.h"
 #include "frontend/engine/Canvas.h"
 #include "frontend/engine/Director.h"
@@ -11,23 +12,6 @@
 
 namespace engine {
 
-namespace {
-// UTF-8 to code points; malformed bytes are taken as they are.
-std::vector<unsigned> codepoints(const std::string& s) {
-    std::vector<unsigned> out;
-    for (std::size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        unsigned cp = extra == 0 ? c : (c & (0x3F >> extra));
-        std::size_t j = 1;
-        for (; j <= static_cast<std::size_t>(extra) && i + j < s.size(); ++j)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + j]) & 0x3F);
-        out.push_back(cp);
-        i += j;
-    }
-    return out;
-}
-}  // namespace
 
 Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
 
@@ -58,7 +42,7 @@ void Label::layout() {
     std::vector<Line> lines(1);
     unsigned previous = 0;
     float pen = 0;
-    for (unsigned cp : codepoints(text_)) {
+    for (unsigned cp : Utf8Text::codePoints(text_)) {  // an invalid byte shows as one '?'
         if (cp == '\n') {
             lines.back().width = pen;
             lines.emplace_back();

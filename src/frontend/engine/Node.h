@@ -119,6 +119,11 @@ public:
     bool wantsFrameUpdates() const { return frameUpdates_; }
     virtual void onFrame(double /*seconds*/) {}
 
+    // Time runs this many times faster for the node's actions, frame updates and whole subtree
+    // (a fast battle speed); 1 by default. Positive values only.
+    void setTimeScale(double scale) { timeScale_ = scale > 0 ? scale : 1.0; }
+    double getTimeScale() const { return timeScale_; }
+
     // Called on a screen layer (the first child of a scene) each time its scene becomes the running scene:
     // when it is first run, pushed or put in place of another, and when the scene above it is popped. Called
     // at the change itself (a transition may still be drawing); scene changes asked for here follow it.
@@ -160,6 +165,7 @@ private:
     int touchPriority_ = 0;
     bool backKeyEnabled_ = false;
     bool frameUpdates_ = false;
+    double timeScale_ = 1.0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "core/Utf8Text.h"
 #include "frontend/engine/Canvas.h"
 #include "frontend/engine/Director.h"
 #include "frontend/engine/FontCache.h"
@@ -54,12 +55,9 @@ void TextField::setPlaceholder(const std::string& p) {
 }
 
 void TextField::insertText(const std::string& utf8) {
-    // One character at a time, so the screen can refuse each one (UTF-8 sequences stay whole).
-    for (std::size_t i = 0; i < utf8.size();) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        std::size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        std::string ch = utf8.substr(i, len);
-        i += len;
+    // One character at a time, so the screen can refuse each one (UTF-8 sequences stay whole; an
+    // invalid byte is a character of its own and never takes the next one along).
+    for (const std::string& ch : Utf8Text::characters(utf8)) {
         if (ch == "\n" || ch == "\r") {
             detachKeyboard();
             continue;
@@ -73,9 +71,7 @@ void TextField::insertText(const std::string& utf8) {
 
 void TextField::deleteBackward() {
     if (text_.empty()) return;
-    std::size_t cut = text_.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) --cut;
-    text_.erase(cut);
+    text_.erase(Utf8Text::lastCharacterStart(text_));
     render();
 }
 

@@ -43,6 +43,10 @@ std::shared_ptr<Texture> Texture::adopt(SDL_Surface* argb, bool mayHaveAlpha, st
     return std::shared_ptr<Texture>(new Texture(argb, opaque, std::move(path)));
 }
 
+std::shared_ptr<Texture> Texture::adopt(SDL_Surface* surface, std::string path) {
+    return adopt(surface, true, std::move(path));
+}
+
 Texture::~Texture() { SDL_FreeSurface(surface_); }
 
 std::shared_ptr<Texture> Texture::fromPngFile(const std::string& file, std::string path) {

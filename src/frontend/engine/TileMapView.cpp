@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "frontend/engine/AssetFiles.h"
@@ -136,9 +137,10 @@ std::shared_ptr<TileMapView> TileMapView::create(const std::string& tmxPath, std
         fail(error, "tileset image " + view->tilesetPath_ + " cannot be read");
         return nullptr;
     }
-    bool ok = view->compose(image, error);
+    bool ok = view->loadTileset(image, error);
     SDL_FreeSurface(image);
     if (!ok) return nullptr;
+    view->planChunks();
     view->setAnchorPoint({0, 0});
     view->setContentSize({static_cast<float>(view->columns_ * view->tileW_), static_cast<float>(view->rows_ * view->tileH_)});
     return view;
@@ -149,51 +151,88 @@ std::uint32_t TileMapView::gidAt(int column, int row) const {
     return gids_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column)];
 }
 
-bool TileMapView::compose(SDL_Surface* tileset, std::string* error) {
-    SDL_Surface* src = SDL_ConvertSurfaceFormat(tileset, SDL_PIXELFORMAT_ARGB8888, 0);
+void TileMapView::SurfaceFree::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+
+bool TileMapView::loadTileset(SDL_Surface* image, std::string* error) {
+    SDL_Surface* src = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!src) {
         fail(error, "cannot convert the tileset image");
         return false;
     }
-    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
-    int perRow = src->w / tileW_;
-    int tileCount = perRow * (src->h / tileH_);
+    tileset_.reset(src);
+    tilesPerRow_ = src->w / tileW_;
+    tileCount_ = tilesPerRow_ * (src->h / tileH_);
+    return true;
+}
+
+int TileMapView::tileIndex(int column, int row) const {
+    std::uint32_t gid = gidAt(column, row) & ~kFlipBits;
+    if (gid < firstGid_) return -1;
+    std::uint32_t index = gid - firstGid_;
+    return index < static_cast<std::uint32_t>(tileCount_) ? static_cast<int>(index) : -1;
+}
+
+void TileMapView::planChunks() {
     int mapW = columns_ * tileW_, mapH = rows_ * tileH_;
     for (int cy = 0; cy < mapH; cy += kChunkPixels) {
         for (int cx = 0; cx < mapW; cx += kChunkPixels) {
             int w = std::min(kChunkPixels, mapW - cx), h = std::min(kChunkPixels, mapH - cy);
-            SDL_Surface* chunk = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (!chunk) continue;
-            SDL_FillRect(chunk, nullptr, 0);
-            for (int row = cy / tileH_; row * tileH_ < cy + h; ++row) {
-                for (int col = cx / tileW_; col * tileW_ < cx + w; ++col) {
-                    std::uint32_t gid = gidAt(col, row) & ~kFlipBits;
-                    if (gid < firstGid_) continue;
-                    int index = static_cast<int>(gid - firstGid_);
-                    if (index >= tileCount) continue;
-                    SDL_Rect from{(index % perRow) * tileW_, (index / perRow) * tileH_, tileW_, tileH_};
-                    SDL_Rect to{col * tileW_ - cx, row * tileH_ - cy, tileW_, tileH_};
-                    SDL_BlitSurface(src, &from, chunk, &to);
-                }
-            }
-            auto texture = Texture::fromSurface(chunk, tmxPath_);
-            SDL_FreeSurface(chunk);
-            if (!texture) continue;
-            // Chunks are addressed from the top of the file; the view's y grows upward.
-            chunks_.push_back({texture, static_cast<float>(cx), static_cast<float>(mapH - cy - h), static_cast<float>(w),
-                               static_cast<float>(h)});
+            bool anyTile = false;
+            for (int row = cy / tileH_; row * tileH_ < cy + h && !anyTile; ++row)
+                for (int col = cx / tileW_; col * tileW_ < cx + w && !anyTile; ++col) anyTile = tileIndex(col, row) >= 0;
+            // A piece of bare rock would only ever draw clear pixels.
+            if (!anyTile) continue;
+            chunks_.push_back({nullptr, cx, cy, w, h, static_cast<float>(cx), static_cast<float>(mapH - cy - h)});
         }
     }
-    SDL_FreeSurface(src);
-    return true;
+}
+
+bool TileMapView::inWindow(const Chunk& c, const Transform& at, Size window) const {
+    Vec2 p0 = at.apply({0, 0}), p1 = at.apply({static_cast<float>(c.w), 0}), p2 = at.apply({0, static_cast<float>(c.h)}),
+         p3 = at.apply({static_cast<float>(c.w), static_cast<float>(c.h)});
+    float minX = std::min({p0.x, p1.x, p2.x, p3.x}), maxX = std::max({p0.x, p1.x, p2.x, p3.x});
+    float minY = std::min({p0.y, p1.y, p2.y, p3.y}), maxY = std::max({p0.y, p1.y, p2.y, p3.y});
+    // A pixel's worth of margin: the canvas decides coverage by pixel centres, this only has to never miss.
+    return maxX > -1 && minX < window.width + 1 && maxY > -1 && minY < window.height + 1;
+}
+
+void TileMapView::compose(Chunk& c) {
+    // A new surface comes cleared: cells without a tile stay transparent.
+    SDL_Surface* chunk = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!chunk) return;
+    const SDL_Surface* src = tileset_.get();
+    for (int row = c.top / tileH_; row * tileH_ < c.top + c.h; ++row) {
+        for (int col = c.left / tileW_; col * tileW_ < c.left + c.w; ++col) {
+            int index = tileIndex(col, row);
+            if (index < 0) continue;
+            // The tile's rows, cut where the piece ends (a tile may straddle two pieces).
+            int fromX = (index % tilesPerRow_) * tileW_, fromY = (index / tilesPerRow_) * tileH_;
+            int toX = col * tileW_ - c.left, toY = row * tileH_ - c.top;
+            int x0 = std::max(0, -toX), x1 = std::min(tileW_, c.w - toX);
+            int y0 = std::max(0, -toY), y1 = std::min(tileH_, c.h - toY);
+            if (x0 >= x1) continue;
+            for (int y = y0; y < y1; ++y) {
+                const auto* in = static_cast<const Uint8*>(src->pixels) + (fromY + y) * src->pitch + (fromX + x0) * 4;
+                auto* out = static_cast<Uint8*>(chunk->pixels) + (toY + y) * chunk->pitch + (toX + x0) * 4;
+                std::memcpy(out, in, static_cast<std::size_t>(x1 - x0) * 4);
+            }
+        }
+    }
+    c.texture = Texture::adopt(chunk, tmxPath_);
 }
 
 void TileMapView::draw(Canvas& canvas, const Transform& toWindow, float opacity) {
-    for (const auto& c : chunks_) {
+    if (opacity <= 0) return;
+    const Size window = canvas.windowSize();
+    for (auto& c : chunks_) {
         Transform at = toWindow;
         at.tx = toWindow.a * c.x + toWindow.c * c.y + toWindow.tx;
         at.ty = toWindow.b * c.x + toWindow.d * c.y + toWindow.ty;
-        canvas.drawTexture(*c.texture, Rect(0, 0, c.w, c.h), {c.w, c.h}, at, opacity, getColor(), false);
+        if (!inWindow(c, at, window)) continue;
+        if (!c.texture) compose(c);
+        if (!c.texture) continue;
+        float w = static_cast<float>(c.w), h = static_cast<float>(c.h);
+        canvas.drawTexture(*c.texture, Rect(0, 0, w, h), {w, h}, at, opacity, getColor(), false);
     }
 }
 

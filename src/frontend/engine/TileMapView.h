@@ -18,6 +18,10 @@ class Texture;
 // the tileset (tiles counted left to right, top to bottom), 0 shows nothing; the flip bits are ignored.
 // Content size = columns × tile width by rows × tile height (map pixels); anchor (0, 0). Children are
 // placed in map pixels with y growing upward (row 0 of the file is the top row).
+//
+// The map is drawn in pieces of up to 1024 x 1024 map pixels. A piece's picture is composed from the
+// tileset the first time any of it falls inside the window, so opening a floor costs only reading the file
+// and the tileset, and parts of the map never seen are never composed; pieces without a tile have none.
 class TileMapView : public Node {
 public:
     // Null when the file cannot be read or is not such a map; the reason goes to *error.
@@ -41,17 +45,28 @@ protected:
 
 private:
     struct Chunk {
-        std::shared_ptr<Texture> texture;
-        float x, y;  // lower-left corner in map pixels
-        float w, h;
+        std::shared_ptr<Texture> texture;  // null until first seen
+        int left, top;                     // top-left corner in map pixels, rows counted from the top of the file
+        int w, h;
+        float x, y;  // lower-left corner in map pixels (y up)
     };
-    bool compose(SDL_Surface* tileset, std::string* error);
+    struct SurfaceFree {
+        void operator()(SDL_Surface* s) const;
+    };
+    bool loadTileset(SDL_Surface* image, std::string* error);
+    // The cell's tile as an index into the tileset, or -1 when the cell shows nothing.
+    int tileIndex(int column, int row) const;
+    void planChunks();
+    bool inWindow(const Chunk& chunk, const Transform& toWindow, Size window) const;
+    void compose(Chunk& chunk);
 
     int columns_ = 0, rows_ = 0, tileW_ = 0, tileH_ = 0;
     std::uint32_t firstGid_ = 1;
     std::vector<std::uint32_t> gids_;
     std::string tilesetPath_;
     std::string tmxPath_;
+    std::unique_ptr<SDL_Surface, SurfaceFree> tileset_;  // ARGB, kept for composing pieces when first seen
+    int tilesPerRow_ = 0, tileCount_ = 0;
     std::vector<Chunk> chunks_;
 };
 

@@ -2,24 +2,28 @@
 
 #include <utility>
 
+#include "model/HeroName.h"
+
 CTitleSession::CTitleSession(CDatabaseLoader::FileSource dataFiles, std::string saveDirectory)
     : dataFiles_(std::move(dataFiles)), profile_(std::move(saveDirectory)) {}
 
 CTitleSession::NameCheck CTitleSession::checkName(const std::string& name) {
-    if (name.empty()) {
-        return NameCheck::Empty;
-    }
-    for (char c : name) {
-        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        const bool digit = c >= '0' && c <= '9';
-        if (!letter && !digit) {
+    switch (HeroName::check(name)) {
+        case HeroName::Check::Empty:
+            return NameCheck::Empty;
+        case HeroName::Check::NotLettersOrDigits:
             return NameCheck::NotLettersOrDigits;
-        }
+        case HeroName::Check::TooLong:  // the field cannot hold more; refused all the same
+            return NameCheck::TooLong;
+        case HeroName::Check::Ok:
+            break;
     }
     return NameCheck::Ok;
 }
 
-bool CTitleSession::acceptsAnotherCharacter(const std::string& current) { return current.size() <= kMaxNameLength - 1; }
+bool CTitleSession::acceptsAnotherCharacter(const std::string& current) {
+    return HeroName::acceptsAnotherCharacter(current);
+}
 
 CTitleSession::NextScreen CTitleSession::nextScreen(const CUser& user) {
     if (user.getJob() == OCCUPATION_NONE) {

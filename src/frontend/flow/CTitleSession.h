@@ -8,6 +8,7 @@
 #include "data/CPlayerProfile.h"
 #include "data/CProfileStore.h"
 #include "model/CUser.h"
+#include "model/HeroName.h"
 
 // What the start screen decides and owns, without a display: the hero and every catalogue list
 // for the whole run, the database load, the new-game profile, reading the saved profile (or its
@@ -22,6 +23,7 @@ public:
         Ok,
         Empty,               // the fill-blank picture
         NotLettersOrDigits,  // the letters-or-digits picture
+        TooLong,             // more than 9 characters (the field cannot hold them; set by hand)
     };
     // The screen pushed over the start screen once the profile is loaded.
     enum class NextScreen {
@@ -30,13 +32,14 @@ public:
         Village,
     };
 
-    static constexpr std::size_t kMaxNameLength = 9;
+    static constexpr std::size_t kMaxNameLength = HeroName::kMaxLength;
 
     CTitleSession(CDatabaseLoader::FileSource dataFiles, std::string saveDirectory);
 
-    // Only ASCII letters and digits, at least one.
+    // Only ASCII letters and digits, at least one, at most kMaxNameLength.
     static NameCheck checkName(const std::string& name);
-    // The text field asks before each inserted character: refused once it holds more than 8.
+    // The text field asks before each inserted character: refused once it holds more than 8
+    // characters (code points: a letter of two or more bytes counts once).
     static bool acceptsAnotherCharacter(const std::string& current);
     static NextScreen nextScreen(const CUser& user);
     NextScreen nextScreen() const { return nextScreen(user_); }

@@ -1,5 +1,6 @@
 #include "frontend/flow/FlowWidgets.h"
 
+#include "core/Utf8Text.h"
 #include "frontend/engine/Label.h"
 #include "frontend/engine/Node.h"
 #include "frontend/ui/Effects.h"
@@ -21,20 +22,21 @@ std::vector<std::string> flow_widgets::wrapText(const std::string& text, std::si
         }
         std::string word = text.substr(at, end - at);
         at = end;
-        while (word.size() > width) {  // longer than a line: cut it
+        while (Utf8Text::countCharacters(word) > width) {  // longer than a line: cut it
             if (!line.empty()) {
                 lines.push_back(line);
                 line.clear();
             }
-            lines.push_back(word.substr(0, width));
-            word.erase(0, width);
+            const std::size_t cut = Utf8Text::offsetOfCharacter(word, width);
+            lines.push_back(word.substr(0, cut));
+            word.erase(0, cut);
         }
         if (word.empty()) {
             continue;
         }
         if (line.empty()) {
             line = word;
-        } else if (line.size() + 1 + word.size() <= width) {
+        } else if (Utf8Text::countCharacters(line) + 1 + Utf8Text::countCharacters(word) <= width) {
             line += " " + word;
         } else {
             lines.push_back(line);

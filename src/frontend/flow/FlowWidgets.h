@@ -11,8 +11,8 @@ class Node;
 // Small pieces the title-flow screens share.
 namespace flow_widgets {
 
-// Breaks text into lines of at most width characters, at spaces where it can; a word longer
-// than a line is cut.
+// Breaks text into lines of at most width characters (code points), at spaces where it can; a word
+// longer than a line is cut between characters.
 std::vector<std::string> wrapText(const std::string& text, std::size_t width);
 
 // Scales a label down (never up) so that it is at most maxWidth wide in its parent's space.

@@ -6,6 +6,7 @@
 #include "frontend/engine/Sequence.h"
 #include "frontend/engine/Sprite.h"
 #include "frontend/flow/FlowLayout.h"
+#include "frontend/flow/GameSettings.h"
 #include "frontend/flow/LoginScene.h"
 #include "frontend/ui/soundManager.h"
 
@@ -37,6 +38,7 @@ void IntroScene::build() {
             std::make_shared<engine::FadeTo>(0.5, 0), std::make_shared<engine::FadeTo>(1.0, 255)})));
     addChild(label, 1, kTouchLabelTag);
 
+    game_settings::applyToAudio();  // the player's volumes before the first sound
     // The title theme plays on through the start screen, the class choice and the tutorial.
     soundManager(kTitleMusic).playBGMusic(kTitleMusic);
 }

@@ -15,6 +15,7 @@
 #include "frontend/engine/Together.h"
 #include "frontend/flow/FlowLayout.h"
 #include "frontend/flow/ProblemPanel.h"
+#include "frontend/flow/SaveReport.h"
 #include "frontend/flow/TutorialScene.h"
 #include "frontend/ui/CMessageManager.h"
 #include "model/CUser.h"
@@ -146,11 +147,10 @@ void JobSelectScene::selectCallback(engine::Button*) {
     }
     chosen_ = true;
     refs_.user->setJob(selected_);
-    const CFileResult saved = updateDB(*refs_.user, engine::Director::get().files().writableDirectory());
+    // On failure the player is told; the hero keeps the class in memory and Select tries again.
+    const CFileResult saved =
+        save_report::saveProfile(this, *refs_.user, kSaveProblemTitle, [this] { saveProblemOkCallback(); });
     if (!saved) {
-        // The player is told; the hero keeps the class in memory and Select tries the save again.
-        problem_panel::draw(this, problem_panel::saveFailed(), saved,
-                            {{"OK", kSaveProblemOkTag, [this](engine::Button*) { saveProblemOkCallback(); }}});
         return;
     }
     engine::Director::get().pushScene(TutorialScene::scene(
@@ -159,10 +159,4 @@ void JobSelectScene::selectCallback(engine::Button*) {
         refs_.dungeonList, refs_.hospitalItemList));
 }
 
-void JobSelectScene::saveProblemOkCallback() {
-    if (!problem_panel::isShown(this)) {
-        return;
-    }
-    problem_panel::disappear(this);
-    chosen_ = false;
-}
+void JobSelectScene::saveProblemOkCallback() { chosen_ = false; }

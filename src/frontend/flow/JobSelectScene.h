@@ -5,6 +5,7 @@
 #include "frontend/engine/Layer.h"
 #include "frontend/engine/Scene.h"
 #include "frontend/flow/GameRefs.h"
+#include "frontend/flow/SaveReport.h"
 #include "model/Occupation.h"
 
 namespace engine {
@@ -23,7 +24,8 @@ public:
     static constexpr int kSelectTag = 31;
     static constexpr int kJobMenuTag = 32;  // its buttons are tagged 1..4 by class
     // When the chosen class cannot be saved: the problem panel (problem_panel::kPanelTag) with one button.
-    static constexpr int kSaveProblemOkTag = 1;
+    static constexpr int kSaveProblemOkTag = save_report::kOkTag;
+    static constexpr const char* kSaveProblemTitle = "Your class choice could not be saved.";
 
     static std::shared_ptr<engine::Scene> scene(CUser* user, CCharactorList* charactorList, CDropItemList* dropItemList,
                                                 CExpTable* expTable, CItemList* itemList, CMonsterList* monsterList,

@@ -14,7 +14,11 @@
 #include "frontend/engine/TextField.h"
 #include "frontend/flow/FlowLayout.h"
 #include "frontend/flow/FlowWidgets.h"
+#include "frontend/flow/GameSettings.h"
 #include "frontend/flow/JobSelectScene.h"
+#include "frontend/flow/ProblemPanel.h"
+#include "frontend/flow/SaveReport.h"
+#include "frontend/flow/SettingScene.h"
 #include "frontend/flow/TutorialScene.h"
 #include "frontend/ui/PopupMenu.h"
 #include "village/VillageScene.h"
@@ -55,7 +59,15 @@ std::shared_ptr<LoginScene> LoginScene::create() {
     return layer;
 }
 
+LoginScene::~LoginScene() {
+    // The hook points at this screen: it must not outlive it.
+    if (engine::Director::exists() && engine::Director::get().backgroundHook) {
+        engine::Director::get().backgroundHook = nullptr;
+    }
+}
+
 void LoginScene::build() {
+    game_settings::applyToAudio();
     setTouchHandling(0, true);
     setBackKeyEnabled(true);
     started_ = false;
@@ -76,6 +88,49 @@ void LoginScene::build() {
     addChild(nameBar, 1, kGameNameBarTag);
 
     drawStartMenu(true);
+    drawSettingsButton();
+}
+
+void LoginScene::drawSettingsButton() {
+    engine::Director& director = engine::Director::get();
+    const float s = director.screenScale();
+    const engine::Size window = director.getWinSize();
+    auto menu = engine::Menu::create();
+    auto button = engine::Button::create("Interface/Setting/settings_button.png",
+                                         "Interface/Setting/settings_button_selected.png",
+                                         [this](engine::Button* b) { settingsCallback(b); });
+    button->setAnchorPoint({1, 0});
+    button->setScale(s);
+    button->setPosition(window.width - 6 * s, 6 * s);
+    menu->addChild(button, 0, kSettingsTag);
+    addChild(menu, 2, kSettingsMenuTag);
+}
+
+void LoginScene::settingsCallback(engine::Button*) {
+    // Not once a game is starting, nor under a question or a panel.
+    if (started_ || problem_ != Problem::None || hasPopupMenu(this) || engine::Director::get().isInTransition()) {
+        return;
+    }
+    if (engine::TextField* field = nameField()) {
+        field->detachKeyboard();
+    }
+    engine::Director::get().pushScene(SettingScene::scene(startMenuImage("title_background")),
+                                      engine::Transition::fade(0.5));
+}
+
+void LoginScene::saveInBackground() {
+    engine::Scene* running = engine::Director::get().getRunningScene();
+    engine::Node* screen = running != nullptr && running->screen() != nullptr ? running->screen() : this;
+    // The panel goes into a holder of its own, so it cannot clash with the screen's own tags.
+    engine::Node* holder = screen->getChildByTag(kBackgroundSaveHolderTag);
+    if (holder == nullptr) {
+        auto made = engine::Node::create();
+        screen->addChild(made, kBackgroundSaveHolderTag, kBackgroundSaveHolderTag);
+        holder = made.get();
+    }
+    if (save_report::saveProfile(holder, session_.getUser()).isOk()) {
+        problem_panel::disappear(holder);
+    }
 }
 
 void LoginScene::drawStartMenu(bool slideIn) {
@@ -287,6 +342,10 @@ void LoginScene::gotoNextScene() {
                                        &db.hospitalItemList);
             break;
     }
+    // From here on a hero is in play: going to the background saves it. Only a profile that was
+    // loaded or newly written gets here, so a damaged save the player has not replaced is never
+    // written over.
+    engine::Director::get().backgroundHook = [this] { saveInBackground(); };
     engine::Director::get().pushScene(next, engine::Transition::fade(0.7));
 }
 

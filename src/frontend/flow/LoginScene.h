@@ -48,11 +48,16 @@ public:
     static constexpr int kQuitTag = 3;
     static constexpr int kOkTag = 4;
     static constexpr int kProblemTitleTag = problem_panel::kTitleTag;
+    static constexpr int kSettingsMenuTag = 15;  // the gear button kSettingsTag, bottom right
+    static constexpr int kSettingsTag = 16;
+    // Holds the problem panel of a failed background save on whichever screen is running.
+    static constexpr int kBackgroundSaveHolderTag = 901;
     static constexpr int kLoadingPageTag = 220;
     static constexpr int kLoadingPageDepth = 65532;  // above everything else, the yes/no popup included
 
     static std::shared_ptr<engine::Scene> scene();
     static std::shared_ptr<LoginScene> create();
+    ~LoginScene() override;
 
     // Steps of the flow, public so the screen pushed next and tests can follow them.
     void menuContinueCallback(engine::Button* sender);
@@ -67,6 +72,10 @@ public:
     void loadDatabase();
     bool loadPlayerInfo(ProfileGeneration which);
     void gotoNextScene();
+    void settingsCallback(engine::Button* sender);
+    // The game went to the background with a hero in play: the profile is saved as it is now, and a
+    // failure is shown on the running screen (through save_report::saveProfile).
+    void saveInBackground();
     bool isExistUserData() const { return session_.isExistUserData(); }
 
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -82,6 +91,7 @@ private:
     LoginScene();
     void build();
     void drawStartMenu(bool slideIn);
+    void drawSettingsButton();
     void startLoading();
     // The panel that explains a failure; which buttons it offers depends on the failure.
     enum class Problem { None, Database, Save, Backup, Write };

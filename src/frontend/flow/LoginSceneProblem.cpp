@@ -9,6 +9,7 @@
 #include "frontend/engine/Sequence.h"
 #include "frontend/flow/LoginScene.h"
 #include "frontend/flow/ProblemPanel.h"
+#include "frontend/flow/SaveReport.h"
 
 void LoginScene::showProblem(Problem problem, const CFileResult& result) {
     disappearLoadingPage();
@@ -35,7 +36,8 @@ void LoginScene::showProblem(Problem problem, const CFileResult& result) {
                        {"You can start a new game instead.", "Both saves stay on the device until then."}};
             break;
         case Problem::Write:
-            wording = problem_panel::saveFailed();
+            wording = problem_panel::saveFailed("Your new game could not be saved.", result);
+            save_report::markShown(result);
             break;
         case Problem::None:
             return;

@@ -1,6 +1,7 @@
 #include "frontend/flow/ProblemPanel.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 #include "frontend/engine/Label.h"
@@ -42,15 +43,35 @@ std::vector<float> buttonCentres(std::size_t count) {
 
 }  // namespace
 
-problem_panel::Wording problem_panel::saveFailed() {
-    return {"Your new game could not be saved.",
-            {"Please check that the device has free space,", "then try again."}};
+problem_panel::Wording problem_panel::saveFailed(const std::string& title, const CFileResult& result) {
+    using Cause = CFileResult::Cause;
+    switch (result.getCause()) {
+        case Cause::DiskFull:
+            return {title, {"The device is full.", "Free some space; the game saves again soon."}};
+        case Cause::NoPermission:
+            return {title, {"The game may not write into its save folder.", "Check the folder's permissions."}};
+        case Cause::ReadOnly:
+            return {title, {"The save folder is on a read-only disk.", "Make it writable, or use another folder."}};
+        case Cause::NotAFolder:
+            if (result.getErrorNumber() == EISDIR) {
+                return {title, {"A folder stands where a save file should be.", "Move it away, then try again."}};
+            }
+            return {title, {"A file stands where the save folder should be.", "Move it away, or use another folder."}};
+        case Cause::Missing:
+            return {title, {"The save folder is gone.", "Check that its disk is still there."}};
+        case Cause::DiskError:
+            return {title, {"The device failed while writing.", "Check the disk, then try again."}};
+        case Cause::Content:
+            return {title, {"The hero holds something a save cannot keep.", "Please report it with the details."}};
+        case Cause::None:
+            break;
+    }
+    return {title, {"The details below say why."}};
 }
 
-problem_panel::Wording problem_panel::progressSaveFailed() {
-    return {"Your game could not be saved.",
-            {"Please check that the device has free space.", "Your progress is kept and saved again next time."}};
-}
+problem_panel::Wording problem_panel::saveFailed() { return saveFailed(kProgressSaveTitle, CFileResult()); }
+
+problem_panel::Wording problem_panel::progressSaveFailed() { return saveFailed(); }
 
 void problem_panel::draw(engine::Node* screen, const Wording& wording, const CFileResult& result,
                          const std::vector<Choice>& choices) {

@@ -30,9 +30,14 @@ struct Choice {
     engine::Button::Callback callback;
 };
 
-// The words for a profile that could not be written (a new game, the class just chosen).
+constexpr const char* kProgressSaveTitle = "Your game could not be saved.";
+
+// The words for a profile that could not be written: the title says which moment of play (a new
+// game, the class just chosen, a save during play), the lines what went wrong by its cause (a full
+// disk, no permission, a read-only disk, a file in place of the folder, ...) and what to do.
+Wording saveFailed(const std::string& title, const CFileResult& result);
+// The title of a save during play (kProgressSaveTitle) and no cause known; both are the same.
 Wording saveFailed();
-// The words for a save of a game in progress that failed (the village, a dungeon): nothing is lost yet.
 Wording progressSaveFailed();
 
 // Replaces any panel the screen shows.

@@ -25,6 +25,16 @@ constexpr float kMPGaugeX = 63;
 constexpr float kGaugeY = 6;  // bottom of the gauge frames
 constexpr float kGaugeWidth = 53;
 constexpr float kNumberY = 11;  // bottom of the "HP"/"MP" captions and the numbers
+constexpr float kNameX = 5;
+constexpr float kNameRoom = 118 - kNameX - 4;  // the name ends 4 pixels before the entry's right edge
+constexpr float kCaptionGap = 2;                // between a caption and its number
+
+// Scales a label down (never up) so that it is at most room pixels wide; every legal name and
+// every int fits its place, smaller where it is long.
+void fitWidth(engine::Label& label, float room) {
+    const float width = label.getContentSize().width;
+    label.setScale(width > room && width > 0 ? room / width : 1.0f);
+}
 
 int memberCount(const CUser* user) { return user == nullptr ? 0 : 1 + user->getUserHasCharactorCount(); }
 
@@ -67,10 +77,17 @@ std::shared_ptr<engine::Sprite> makeFill(const char* image, float gaugeX, int va
     return fill;
 }
 
+// The room of a number: from just after its caption to the right end of its gauge.
+float numberRoom(float gaugeX) {
+    auto caption = engine::Label::create(gaugeX == kHPGaugeX ? "HP" : "MP", kSmallFont);
+    return kGaugeWidth - caption->getContentSize().width - kCaptionGap;
+}
+
 std::shared_ptr<engine::Label> makeNumber(float gaugeX, int value) {
     auto label = engine::Label::create(number(value), kFont);
     label->setAnchorPoint({1, 0});
     label->setPosition(gaugeX + kGaugeWidth, kNumberY - 3);
+    fitWidth(*label, numberRoom(gaugeX));
     return label;
 }
 
@@ -133,7 +150,8 @@ void buildEntry(engine::Node* screen, const CUser& user, int i, const engine::Bu
     auto name = engine::Label::create(m.getName(), kFont);
     name->setColor({255, 204, 204});
     name->setAnchorPoint({0, 1});
-    name->setPosition(5, 51);
+    name->setPosition(kNameX, 51);
+    fitWidth(*name, kNameRoom);
     button->addChild(name, 1, charactor_bar::kNameTag + i);
     button->addChild(makeFill(kHPFillImage, kHPGaugeX, m.getHP(), m.getMHP()), 1, charactor_bar::kHPFillTag + i);
     button->addChild(makeFill(kMPFillImage, kMPGaugeX, m.getMP(), m.getMMP()), 1, charactor_bar::kMPFillTag + i);

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
+#include "core/Utf8Text.h"
 #include "frontend/engine/Director.h"
 #include "frontend/engine/Label.h"
 #include "frontend/engine/Menu.h"
@@ -89,8 +91,10 @@ void drawItemDescription(engine::Node* screen, const CUser* user, int position, 
 
     const std::string& description = item->getEffectDescription();
     float lineY = kPanelHeight - 35;
-    for (std::size_t at = 0; at < description.size(); at += item_description::kLineLength) {
-        auto line = engine::Label::create(description.substr(at, item_description::kLineLength), kSmallFont);
+    for (std::string_view rest = description; !rest.empty();) {
+        const std::size_t cut = Utf8Text::offsetOfCharacter(rest, item_description::kLineLength);  // characters
+        auto line = engine::Label::create(std::string(rest.substr(0, cut)), kSmallFont);
+        rest.remove_prefix(cut);
         panel->addChild(lowerLeft(line, 66, lineY), 1);
         lineY -= 10;
     }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/Utf8Text.h"
 #include "frontend/engine/AssetFiles.h"
 #include "frontend/engine/AudioPlayer.h"
 #include "frontend/engine/Director.h"
@@ -51,6 +52,46 @@ std::string unescape(const std::string& s) {
         r += s[i];
     }
     return r;
+}
+
+// The line of a `type` step without its indentation and carriage return, blanks kept.
+std::string typedLine(const std::string& line) {
+    std::size_t b = line.find_first_not_of(" \t");
+    std::size_t e = line.size();
+    if (e > 0 && line[e - 1] == '\r') --e;
+    return b == std::string::npos || b >= e ? std::string() : line.substr(b, e - b);
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The text of a `type` step: "\xHH" is the byte HH (a blank an editor cannot strip, or a byte that
+// is not UTF-8), "\\" a backslash; everything else as written.
+bool typedText(const std::string& s, std::string& out, std::string* why) {
+    out.clear();
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\') {
+            out += s[i];
+            continue;
+        }
+        if (i + 1 < s.size() && s[i + 1] == '\\') {
+            out += '\\';
+            ++i;
+            continue;
+        }
+        if (i + 3 < s.size() && s[i + 1] == 'x' && hexDigit(s[i + 2]) >= 0 && hexDigit(s[i + 3]) >= 0) {
+            out += static_cast<char>(hexDigit(s[i + 2]) * 16 + hexDigit(s[i + 3]));
+            i += 3;
+            continue;
+        }
+        *why = "a backslash in type TEXT starts \\xHH or \\\\ (at character " + std::to_string(i + 1) + ")";
+        return false;
+    }
+    return true;
 }
 
 std::string visibleText(const std::string& s) {
@@ -160,6 +201,8 @@ int ScriptRunner::runText(const std::string& text, const std::string& name) {
         ++number;
         std::string t = trim(line);
         if (t.empty() || t[0] == '#') continue;
+        // `type` takes its text verbatim: only the indentation and a line's carriage return go.
+        if (std::string raw = typedLine(line); raw.rfind("type ", 0) == 0) t = raw;
         std::string why;
         auto earlier = director_.takeAssetErrors();  // from the start-up or the previous line's frames
         if (!earlier.empty()) why = earlier.front();
@@ -261,20 +304,19 @@ bool ScriptRunner::runLine(const std::string& line, std::string* why) {
         return true;
     }
     if (cmd == "type") {
-        if (rest.empty()) {
-            *why = "usage: type TEXT";
+        // Verbatim: the text starts right after the one blank behind "type" (see docs/scripts.md).
+        std::string text;
+        if (line.size() <= 5 || !typedText(line.substr(5), text, why)) {
+            if (why->empty()) *why = "usage: type TEXT";
             return false;
         }
-        for (std::size_t i = 0; i < rest.size();) {
-            unsigned char c = static_cast<unsigned char>(rest[i]);
-            std::size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        for (const std::string& ch : Utf8Text::characters(text)) {
             if (!director_.focusedTextField()) {
                 *why = "no text field has the keyboard";
                 return false;
             }
-            director_.textInput(rest.substr(i, len));
+            director_.textInput(ch);
             frame();
-            i += len;
         }
         return true;
     }
@@ -308,6 +350,20 @@ bool ScriptRunner::runLine(const std::string& line, std::string* why) {
         }
         if (args.size() == 2 && audio.currentMusic() != args[1]) {
             *why = "the music is " + music + ", expected " + args[1];
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "expect-volume") {
+        float want = 0;
+        if (args.size() != 2 || (args[0] != "music" && args[0] != "effects") || !parseFloat(args[1], want)) {
+            *why = "usage: expect-volume music|effects PERCENT";
+            return false;
+        }
+        const engine::AudioPlayer& audio = director_.audio();
+        const int volume = args[0] == "music" ? audio.musicVolume() : audio.effectVolume();
+        if (static_cast<float>(volume) != want) {
+            *why = "the " + args[0] + " volume is " + std::to_string(volume) + ", expected " + args[1];
             return false;
         }
         return true;

@@ -67,6 +67,8 @@ struct MixerLibrary {
     decltype(&Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
     decltype(&Mix_HaltChannel) HaltChannel = nullptr;
     decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_VolumeMusic) VolumeMusic = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
 };
 
 // The library, loaded on the first call (and kept); null with the reason when it cannot be had.
@@ -110,6 +112,8 @@ const MixerLibrary* mixerLibrary(std::string* why) {
         MV_MIXER_FN(PlayChannelTimed);
         MV_MIXER_FN(HaltChannel);
         MV_MIXER_FN(Playing);
+        MV_MIXER_FN(VolumeMusic);
+        MV_MIXER_FN(Volume);
 #undef MV_MIXER_FN
     }
     if (!ok && why) *why = failure;
@@ -150,6 +154,8 @@ void MixerAudioPlayer::open() {
     }
     if (!open_) return;
     mix().AllocateChannels(16);
+    doSetMusicVolume(musicVolume());
+    doSetEffectVolume(effectVolume());
     if (isMusicPlaying()) {
         doPlayMusic(currentMusic(), musicLoops_);
         if (isMusicPaused()) mix().PauseMusic();
@@ -201,7 +207,18 @@ void MixerAudioPlayer::doPreloadMusic(const std::string& path) { music(path); }
 
 void MixerAudioPlayer::doPlayMusic(const std::string& path, bool loop) {
     musicLoops_ = loop;
-    if (Mix_Music* m = music(path)) mix().PlayMusic(m, loop ? -1 : 1);
+    if (Mix_Music* m = music(path)) {
+        mix().PlayMusic(m, loop ? -1 : 1);
+        doSetMusicVolume(musicVolume());  // some SDL_mixer versions reset it when a track starts
+    }
+}
+
+void MixerAudioPlayer::doSetMusicVolume(int percent) {
+    if (open_) mix().VolumeMusic(percent * MIX_MAX_VOLUME / 100);
+}
+
+void MixerAudioPlayer::doSetEffectVolume(int percent) {
+    if (open_) mix().Volume(-1, percent * MIX_MAX_VOLUME / 100);  // every channel
 }
 
 void MixerAudioPlayer::doStopMusic() {

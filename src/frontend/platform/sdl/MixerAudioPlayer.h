@@ -39,6 +39,8 @@ protected:
     void doResumeMusic() override;
     void doPlayEffect(int id, const std::string& path, bool loop) override;
     void doStopEffect(int id) override;
+    void doSetMusicVolume(int percent) override;
+    void doSetEffectVolume(int percent) override;
 
 private:
     Mix_Music* music(const std::string& path);

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <string>
 
 #include "frontend/engine/Director.h"
 
@@ -18,6 +19,15 @@ SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, bool soft
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "murkvale: cannot open the display: " << SDL_GetError() << "\n";
+        return;
+    }
+    // SDL quietly falls back to a driver that draws nowhere when the display cannot be opened; in
+    // window mode that would be a game nobody sees and nobody can end (--headless is the invisible mode).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!isVisibleVideoDriver(driver)) {
+        std::cerr << "murkvale: the display cannot be used: SDL chose the \"" << (driver ? driver : "")
+                  << "\" video driver, which shows nothing (is DISPLAY or WAYLAND_DISPLAY set? "
+                  << "--headless runs without a window)\n";
         return;
     }
     IMG_Init(IMG_INIT_PNG);
@@ -155,6 +165,12 @@ bool SdlBackend::saveScreenshot(const std::string& path, std::string* error) {
     if (!ok && error) *error = SDL_GetError();
     if (shot) SDL_FreeSurface(shot);
     return ok;
+}
+
+bool SdlBackend::isVisibleVideoDriver(const char* name) {
+    if (name == nullptr || *name == '\0') return false;
+    const std::string driver = name;
+    return driver != "offscreen" && driver != "dummy";
 }
 
 bool SdlBackend::isBackKey(const SDL_Keysym& key) {

@@ -42,6 +42,9 @@ public:
     bool saveScreenshot(const std::string& path, std::string* error) override;
     // Opens or closes desktop text input (the on-screen keyboard on phones).
     void setTextInput(bool on);
+    // False for SDL's video drivers that show no window (offscreen, dummy): with one of them the
+    // back end refuses to start, saying so on stderr.
+    static bool isVisibleVideoDriver(const char* name);
     // Escape on the desktop; the back key of an Android device, which SDL reports as AC Back.
     static bool isBackKey(const SDL_Keysym& key);
     // Where the frame is shown in a window of that size (pixels, y down): as large as fits, centred, the
