@@ -1,7 +1,9 @@
 # The presentation engine over SDL2, the screens and the `murkvale` program.
 if(MURKVALE_FRONTEND)
   find_package(PkgConfig REQUIRED)
-  pkg_check_modules(MV_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_ttf)
+  pkg_check_modules(MV_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+  pkg_check_modules(MV_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+  pkg_check_modules(MV_PNG REQUIRED IMPORTED_TARGET libpng)  # the texture cache reads PNGs itself
   pkg_check_modules(MV_PUGIXML REQUIRED IMPORTED_TARGET pugixml)
   find_package(nlohmann_json 3.9 REQUIRED)  # the scene dump
 
@@ -20,7 +22,16 @@ if(MURKVALE_FRONTEND)
   target_include_directories(murkvale_engine PUBLIC ${CMAKE_SOURCE_DIR}/src)
   # The trap animation also takes the floor's own rooms and room events.
   target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_SDL PkgConfig::MV_PUGIXML nlohmann_json::nlohmann_json mv_dungeon)
+  target_link_libraries(murkvale_engine PRIVATE PkgConfig::MV_PNG)
   target_link_libraries(murkvale_engine PRIVATE ${CMAKE_DL_LIBS})  # quietens the sound library's probe
+  # On Linux the sound library is loaded when the window opens its sound device, after the first frame
+  # (start-up, docs/startup.md): only its headers are needed to build.
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    target_include_directories(murkvale_engine PUBLIC ${MV_MIXER_INCLUDE_DIRS})
+    target_compile_definitions(murkvale_engine PRIVATE MURKVALE_LOAD_MIXER)
+  else()
+    target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_MIXER)
+  endif()
 
   # Screens: every *Scene*.cpp outside the engine, plus the shared screen pieces and the title flow.
   file(GLOB_RECURSE mv_screen_sources CONFIGURE_DEPENDS
@@ -53,6 +64,8 @@ if(MURKVALE_FRONTEND)
     target_include_directories(test_frontend PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     # The floor generator's tile-map writer: the engine must read the files it writes.
     target_link_libraries(test_frontend PRIVATE murkvale_engine mv_dungeon GTest::gtest GTest::gtest_main)
+    # The sound device tests ask the sound library itself what plays.
+    target_link_libraries(test_frontend PRIVATE PkgConfig::MV_MIXER PkgConfig::MV_PNG)
     target_compile_definitions(test_frontend PRIVATE
       MURKVALE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
       MURKVALE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -80,6 +80,8 @@ int Application::run(const SceneFactory& firstScene) {
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count();
         std::cerr << "murkvale: first frame drawn " << ms << " ms after start\n";
     }
+    // The title is on screen; now the sound device, whose probing is the slowest step of start-up.
+    if (auto* sdl = dynamic_cast<platform::SdlBackend*>(backend_.get())) sdl->openAudio();
     int status = 0;
     if (!options_.script.empty()) {
         platform::ScriptRunner runner(director, *backend_);

@@ -15,6 +15,11 @@ public:
     // Takes over an ARGB surface without copying it (the texture frees it); null, and the surface freed,
     // when it is not ARGB.
     static std::shared_ptr<Texture> adopt(SDL_Surface* surface, std::string path);
+    // The same, scanning the pixels for transparency only when the source image had an alpha channel.
+    static std::shared_ptr<Texture> adopt(SDL_Surface* surface, bool mayHaveAlpha, std::string path);
+    // A PNG file decoded straight into the ARGB layout (no second copy, no conversion); null when libpng
+    // cannot read it.
+    static std::shared_ptr<Texture> fromPngFile(const std::string& file, std::string path);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

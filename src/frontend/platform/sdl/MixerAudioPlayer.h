@@ -16,9 +16,13 @@ namespace platform {
 
 // Audio through SDL_mixer: music (MP3, OGG, WAV) streamed and looped, effects (WAV) on mixing channels.
 // Without a sound card it falls back to SDL's dummy driver (silent) with one line on stderr.
+// The device is opened by open(), not by the constructor, so a window can show its first frame before the
+// device is probed; music asked for before that starts when the device opens, effects are dropped.
 class MixerAudioPlayer : public engine::AudioPlayer {
 public:
     explicit MixerAudioPlayer(engine::AssetFiles& files);
+    // Opens the device (once; later calls do nothing) and starts the music asked for so far.
+    void open();
     ~MixerAudioPlayer() override;
     MixerAudioPlayer(const MixerAudioPlayer&) = delete;
     MixerAudioPlayer& operator=(const MixerAudioPlayer&) = delete;
@@ -42,7 +46,9 @@ private:
     Mix_Music* music(const std::string& path);
     Mix_Chunk* chunk(const std::string& path);
     engine::AssetFiles& files_;
+    bool tried_ = false;  // open() has run
     bool open_ = false;
+    bool musicLoops_ = true;  // how the current music was asked for, to start it on open()
     std::map<std::string, Mix_Music*> music_;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<int, int> channelOfId_;  // effect id -> mixer channel

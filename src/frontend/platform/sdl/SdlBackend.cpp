@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -13,6 +14,10 @@
 namespace platform {
 
 SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, bool softwareRenderer) : size_(window) {
+    // The canvas draws every pixel itself, so the window only has to show one picture per frame. SDL's
+    // window surface does that without OpenGL; left to itself SDL would open a GL context just to decide
+    // how to back that surface, which costs more start-up time and memory than the whole title screen.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "murkvale: cannot open the display: " << SDL_GetError() << "\n";
         return;
@@ -35,22 +40,38 @@ SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, bool soft
         std::cerr << "murkvale: cannot open a window: " << SDL_GetError() << "\n";
         return;
     }
-    if (!softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        std::cerr << "murkvale: cannot create a renderer: " << SDL_GetError() << "\n";
-        return;
+    // The window surface first; a renderer with --software or where the platform has no such surface.
+    const bool surface = !softwareRenderer && SDL_GetWindowSurface(window_) != nullptr;
+    if (!surface) {
+        if (!softwareRenderer)
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            std::cerr << "murkvale: cannot create a renderer: " << SDL_GetError() << "\n";
+            return;
+        }
+        SDL_RenderSetLogicalSize(renderer_, w, h);
+        shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!shown_) {
+            std::cerr << "murkvale: cannot create the frame: " << SDL_GetError() << "\n";
+            return;
+        }
     }
-    SDL_RenderSetLogicalSize(renderer_, w, h);
-    shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (shown_) frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!frame_) {
         std::cerr << "murkvale: cannot create the frame: " << SDL_GetError() << "\n";
         return;
     }
     SDL_FillRect(frame_, nullptr, 0xFF000000u);
+    SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);  // shown as it is, a copy and not a blend
     SDL_StopTextInput();
+    // The sound device is opened after the first frame is shown (openAudio): probing it can take longer
+    // than everything else before the title.
     audio_ = std::make_unique<MixerAudioPlayer>(files);
+}
+
+void SdlBackend::openAudio() {
+    if (audio_) audio_->open();
 }
 
 SdlBackend::~SdlBackend() {
@@ -64,7 +85,56 @@ SdlBackend::~SdlBackend() {
     SDL_Quit();
 }
 
+namespace {
+void copyRows(SDL_Surface* from, SDL_Surface* to) {
+    if (SDL_MUSTLOCK(to)) SDL_LockSurface(to);
+    const auto* src = static_cast<const Uint8*>(from->pixels);
+    auto* dst = static_cast<Uint8*>(to->pixels);
+    const size_t row = static_cast<size_t>(from->w) * 4;
+    for (int y = 0; y < from->h; ++y) std::memcpy(dst + y * to->pitch, src + y * from->pitch, row);
+    if (SDL_MUSTLOCK(to)) SDL_UnlockSurface(to);
+}
+}  // namespace
+
+SDL_Rect SdlBackend::shownArea(int frameW, int frameH, int windowW, int windowH) {
+    if (frameW * windowH > windowW * frameH) {
+        int h = windowW * frameH / frameW;
+        return {0, (windowH - h) / 2, windowW, h};
+    }
+    int w = windowH * frameW / frameH;
+    return {(windowW - w) / 2, 0, w, windowH};
+}
+
+engine::Vec2 SdlBackend::toFrame(int x, int y, const SDL_Rect& shown, engine::Size frame) {
+    float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    if (shown.w > 0 && shown.h > 0) {
+        fx = (fx - static_cast<float>(shown.x)) * frame.width / static_cast<float>(shown.w);
+        fy = (fy - static_cast<float>(shown.y)) * frame.height / static_cast<float>(shown.h);
+    }
+    return {fx, frame.height - fy};
+}
+
 void SdlBackend::present() {
+    if (!renderer_) {
+        // The window surface is remade by SDL after a resize, so it is asked for every frame.
+        SDL_Surface* target = SDL_GetWindowSurface(window_);
+        if (!target) return;
+        const Uint32 format = target->format->format;
+        if (target->w == frame_->w && target->h == frame_->h &&
+            (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888)) {
+            // The usual desktop surface has the frame's byte layout (its fourth byte unused): rows are copied,
+            // which is several times faster than SDL's general converting blit.
+            copyRows(frame_, target);
+        } else if (target->w == frame_->w && target->h == frame_->h) {
+            SDL_BlitSurface(frame_, nullptr, target, nullptr);
+        } else {
+            SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+            SDL_Rect to = shownArea(frame_->w, frame_->h, target->w, target->h);
+            SDL_BlitScaled(frame_, nullptr, target, &to);
+        }
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
     SDL_UpdateTexture(shown_, nullptr, frame_->pixels, frame_->pitch);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
@@ -73,14 +143,25 @@ void SdlBackend::present() {
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path, std::string* error) {
-    // Draw the frame again into the renderer and read it back before it is presented.
-    SDL_UpdateTexture(shown_, nullptr, frame_->pixels, frame_->pitch);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, frame_->w, frame_->h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-    SDL_RenderPresent(renderer_);
+    SDL_Surface* shot = nullptr;
+    bool ok = false;
+    if (!renderer_) {
+        // What the window surface holds after the last present.
+        present();
+        SDL_Surface* shown = SDL_GetWindowSurface(window_);
+        shot = shown ? SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        ok = shot != nullptr;
+    } else {
+        // Draw the frame again into the renderer and read it back before it is presented.
+        SDL_UpdateTexture(shown_, nullptr, frame_->pixels, frame_->pitch);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
+        shot = SDL_CreateRGBSurfaceWithFormat(0, frame_->w, frame_->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ok = shot &&
+             SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+        SDL_RenderPresent(renderer_);
+    }
     if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok && error) *error = SDL_GetError();
     if (shot) SDL_FreeSurface(shot);
@@ -110,7 +191,13 @@ void SdlBackend::setTextInput(bool on) {
 bool SdlBackend::pumpEvents(engine::Director& director) {
     SDL_Event e;
     // Mouse y is y-down in logical points; the game's origin is the bottom left.
-    auto at = [&](int x, int y) { return engine::Vec2(static_cast<float>(x), size_.height - static_cast<float>(y)); };
+    // A renderer maps the mouse to the frame itself; the window surface shows the frame letterboxed at the
+    // window's size, so the mouse is mapped back here.
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    const SDL_Rect shown = renderer_ ? SDL_Rect{0, 0, static_cast<int>(size_.width), static_cast<int>(size_.height)}
+                                     : shownArea(frame_->w, frame_->h, windowW, windowH);
+    auto at = [&](int x, int y) { return toFrame(x, y, shown, size_); };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include <SDL_rect.h>
+
+#include "frontend/engine/Vec2.h"
 #include "frontend/platform/Backend.h"
 #include "frontend/platform/sdl/MixerAudioPlayer.h"
 
@@ -14,8 +17,9 @@ struct SDL_Window;
 namespace platform {
 
 // A resizable desktop window. Frames are drawn into a surface of the requested window size (the same
-// drawing as headless) and shown through SDL's renderer, scaled to the window: a resized window only
-// scales the picture, every screen keeps laying out for the requested size. The mouse is the
+// drawing as headless) and copied to the window's surface (SDL's renderer where there is none, or with
+// --software), scaled to the window: a resized window only scales the picture, every screen keeps laying
+// out for the requested size. The mouse is the
 // finger; Escape (and the Android back key) is the back key; losing focus or being minimised is the
 // background.
 class SdlBackend : public Backend {
@@ -30,6 +34,8 @@ public:
     engine::Size windowSize() const override { return size_; }
     engine::AudioPlayer& audio() override { return *audio_; }
     void present() override;
+    // Opens the sound device; until then music and effects are only noted. Called once the first frame is shown.
+    void openAudio();
     bool pumpEvents(engine::Director& director) override;
     bool isHeadless() const override { return false; }
     // What the window shows: the frame as the window's renderer drew it, read back from the renderer.
@@ -41,6 +47,12 @@ public:
     static bool isVisibleVideoDriver(const char* name);
     // Escape on the desktop; the back key of an Android device, which SDL reports as AC Back.
     static bool isBackKey(const SDL_Keysym& key);
+    // Where the frame is shown in a window of that size (pixels, y down): as large as fits, centred, the
+    // rest black.
+    static SDL_Rect shownArea(int frameW, int frameH, int windowW, int windowH);
+    // A mouse position in the window (y down) as a point of the frame (points, origin bottom left), for
+    // the frame shown at `shown`; outside the frame when the mouse is on a black bar.
+    static engine::Vec2 toFrame(int x, int y, const SDL_Rect& shown, engine::Size frame);
     // Scripted runs keep running when the window loses focus.
     void setIgnoreFocus(bool ignore) { ignoreFocus_ = ignore; }
 
