@@ -21,7 +21,7 @@ public:
 // The part of the panel's stone frame (x 70..410, y 70..250) the question may use: clear of the
 // frame's rim and of the buttons, whose tops stand at y 130.
 constexpr const char* kMessageFont = "Font/30px.fnt";
-constexpr float kMessageMaxWidth = 304;
+constexpr float kMessageMaxWidth = 320;
 constexpr float kMessageTop = 244;
 constexpr float kMessageBottom = 136;
 constexpr float kMessageCentreY = kPanelHeight - 100;  // where a one-line question stands
