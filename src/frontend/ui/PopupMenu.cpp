@@ -24,16 +24,18 @@ constexpr const char* kMessageFont = "Font/30px.fnt";
 constexpr float kMessageMaxWidth = 320;
 constexpr float kMessageTop = 244;
 constexpr float kMessageBottom = 136;
+constexpr float kLeastOneLineScale = 0.85f;
 constexpr float kMessageCentreY = kPanelHeight - 100;  // where a one-line question stands
 
 float textWidth(const std::string& line, const std::string& font) {
     return engine::Label::create(line, font)->getContentSize().width;
 }
 
-// A one-line question wider than the frame is broken at its spaces; a question already broken into
-// lines keeps them (a single word too wide stays whole) and is shrunk with the rest.
+// A one-line question a little too wide is shrunk; one that would shrink further is broken at its
+// spaces. A question already broken into lines keeps them (a single word too wide stays whole) and is
+// shrunk with the rest.
 std::string wrapMessage(const std::string& message, const std::string& font) {
-    if (message.find('\n') != std::string::npos || textWidth(message, font) <= kMessageMaxWidth) {
+    if (message.find('\n') != std::string::npos || textWidth(message, font) * kLeastOneLineScale <= kMessageMaxWidth) {
         return message;
     }
     std::string out;
