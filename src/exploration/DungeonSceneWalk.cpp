@@ -33,32 +33,6 @@ const char* const kRoomCommandLabels[] = {"SLOWLY", "QUICKLY", "SEARCH", "WELL",
 
 engine::Vec2 toVec(CFloorView::Point p) { return {p.x, p.y}; }
 
-// The floor's questions run to three lines: centre them in the panel between its top and the buttons,
-// smaller when they would not fit there.
-void fitQuestion(engine::Node* screen) {
-    engine::Node* popup = screen->getChildByTag(popup_menu::kPopupTag);
-    if (popup == nullptr) {
-        return;
-    }
-    for (const auto& child : popup->getChildren()) {
-        auto* text = dynamic_cast<engine::Label*>(child.get());
-        if (text == nullptr) {
-            continue;
-        }
-        text->setAlignment(engine::Label::Align::Center);
-        const engine::Size size = text->getContentSize();
-        float scale = 1.0f;
-        if (size.width > 300) {
-            scale = 300 / size.width;
-        }
-        if (size.height * scale > 96) {
-            scale = 96 / size.height;
-        }
-        text->setScale(scale);
-        text->setPosition(240, 196);
-    }
-}
-
 void showMessage(engine::Node* screen, int type, const GameRefs& refs) {
     CMessageManager::setMessageLine(screen, type, "", "", "", "", CTurnAction(), refs.skillList, refs.itemList);
 }
@@ -108,7 +82,6 @@ void DungeonScene::showMapProblem() {
                 centreRoom(currentRoom_, 0);
             }
         });
-    fitQuestion(this);
 }
 
 void DungeonScene::drawFloorMarks() {
@@ -362,7 +335,6 @@ void DungeonScene::askEntrance() {
             disappearPopupMenu(this);
             screenState_ = CFloorInput::kExploring;
         });
-    fitQuestion(this);
 }
 
 void DungeonScene::askExit() {
@@ -384,7 +356,6 @@ void DungeonScene::askExit() {
             disappearPopupMenu(this);
             screenState_ = CFloorInput::kExploring;
         });
-    fitQuestion(this);
 }
 
 void DungeonScene::leaveByEntrance() {
@@ -449,5 +420,4 @@ void DungeonScene::askExitGame() {
                 held();
             }
         });
-    fitQuestion(this);
 }

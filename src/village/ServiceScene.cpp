@@ -128,8 +128,8 @@ void ServiceScene::drawList() {
     view->setDirection(engine::ScrollView::Direction::Vertical);
     view->setScrollContentSize({kRowWidth * sx, listHeight * sy});
     // The first rows at the top of the view, measured in the rows' own vertical scale (on a screen
-    // narrower than 3:2 it is not the screen scale).
-    const engine::Vec2 start(0, -(kRowHeight * sy + 1) * static_cast<float>(n - 3) + 10 * sy);
+    // narrower than 3:2 it is not the screen scale): a row's pitch, its gap included, is layout points.
+    const engine::Vec2 start(0, (-kRowPitch * static_cast<float>(n - 3) + 10) * sy);
     container->setPosition(start);
     listPosition_ = start;
     selectionAnchor_ = start;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -324,6 +325,49 @@ TEST(PopupMenu, OpensOnceCoversTheScreenAndAnswers) {
     EXPECT_FALSE(hasPopupMenu(h.screen()));
     h.tap(160, 110);
     EXPECT_EQ(under, 1);
+}
+
+// Every question stays inside the popup's stone frame (x 70..410, y 70..250 of the 480 x 320 panel),
+// above its buttons (their tops at y 130): a one-line question too wide is broken at its spaces,
+// one broken already keeps its lines, and many lines shrink.
+TEST(PopupMenu, QuestionFitsItsFrameAboveTheButtons) {
+    const char* const questions[] = {
+        "really want exit this game?",
+        "Sell all 12 of the Red Potion? It cannot be undone at all.",
+        "do you want exit?\n[WARNING!]\nyou can't get exp.",
+        "do you want downstair?\n[WARNING!]\nyou can't return this floor.",
+        "The floor map could not\nbe written.\nReturn to the village?",
+        "one\ntwo\nthree\nfour\nfive lines, the last of them long",
+    };
+    for (const engine::Size window : {engine::Size{960, 640}, engine::Size{2400, 1080}}) {
+        HeadlessScreen h("", window);
+        for (const char* question : questions) {
+            SCOPED_TRACE(std::string(question) + " at " + std::to_string(static_cast<int>(window.width)));
+            ASSERT_TRUE(drawPopupMenuTwo(h.screen(), question, "Yes", "No", nullptr, nullptr));
+            engine::Node* panel = h.screen()->getChildByTag(popup_menu::kPopupTag);
+            engine::Label* text = nullptr;
+            for (const auto& child : panel->getChildren()) {
+                text = text != nullptr ? text : dynamic_cast<engine::Label*>(child.get());
+            }
+            ASSERT_NE(text, nullptr);
+            std::string shown = text->getString();
+            std::string asked = question;
+            std::replace(shown.begin(), shown.end(), '\n', ' ');
+            std::replace(asked.begin(), asked.end(), '\n', ' ');
+            EXPECT_EQ(shown, asked) << "the question is shown whole, at most broken at its spaces";
+            if (std::string(question).find('\n') != std::string::npos) {
+                EXPECT_EQ(text->getString(), question) << "lines broken by the question are kept";
+            }
+            const engine::Rect box = text->getBoundingBox();
+            EXPECT_GE(box.minX(), 78.0f);
+            EXPECT_LE(box.maxX(), 402.0f);
+            EXPECT_GE(box.minY(), 134.0f) << "clear of the buttons";
+            EXPECT_LE(box.maxY(), 246.0f) << "inside the frame's top";
+            EXPECT_GE(text->getScaleX(), 0.5f) << "still readable";
+            disappearPopupMenu(h.screen());
+            h.director().step();
+        }
+    }
 }
 
 CItem makeItem(int id, const std::string& name, ItemType type, int count) {

@@ -57,11 +57,18 @@ inline void tapRow(HeadlessScreen& h, engine::Node* screen, int r) {
     h.tapNode(row);
 }
 
-// Drags the list up by rows (design units of 49 each), from the middle of the list, in small steps.
-inline void scrollListUp(HeadlessScreen& h, engine::Node* screen, float rows) {
+// Drags the list up by rows (design units of 49 each), in small steps, from the middle of the list or
+// from the middle of row fromRow. A drag that begins on the selected row is that row's second touch.
+inline void scrollListUp(HeadlessScreen& h, engine::Node* screen, float rows, int fromRow = -1) {
     auto* view = screen->getChildByTag(ServiceScene::kListTag);
     ASSERT_NE(view, nullptr);
-    const engine::Vec2 from = view->getWorldBoundingBox().center();
+    engine::Vec2 from = view->getWorldBoundingBox().center();
+    if (fromRow >= 0) {
+        engine::Node* row = rowNode(screen, fromRow);
+        ASSERT_NE(row, nullptr) << "row " << fromRow;
+        from = row->getWorldBoundingBox().center();
+        ASSERT_TRUE(view->containsWorldPoint(from)) << "row " << fromRow << " is scrolled out of sight";
+    }
     const float distance = rows * ServiceScene::kRowPitch * h.director().scaleY();
     h.director().touchBegan(from);
     for (int step = 1; step <= 10; ++step) {

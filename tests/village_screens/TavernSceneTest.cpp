@@ -67,7 +67,8 @@ TEST(TavernScene, EachHireAndDismissalSavesOnceAndWhole) {
     EXPECT_EQ(t.tavern->getSelection(), 0) << "the hired row stays selected";
 
     t.confirm(1);  // Lyra
-    flow_test::scrollListUp(t.h, t.tavern, 2);
+    // The drag begins on another row than the selected Lyra: on hers it would be her second touch.
+    flow_test::scrollListUp(t.h, t.tavern, 2, 3);
     EXPECT_EQ(t.tavern->getSelection(), -1) << "a drag of two rows lets the selection go";
     t.confirm(4);  // Garrick, level 7: 18 bonus points and 7 skill points
     EXPECT_EQ(flow_test::generation(t.h), 3);
@@ -200,7 +201,7 @@ TEST(TavernScene, Pictures) {
         flow_test::tapRow(h, tavern, 1);
         shot("tavern_hire_question");
         flow_test::tapOk(h, tavern, 1);
-        flow_test::scrollListUp(h, tavern, 2);
+        flow_test::scrollListUp(h, tavern, 2, 3);  // not from the selected row: that would ask again
         flow_test::tapRow(h, tavern, 4);  // Garrick: 3000, with 2900 left
         flow_test::tapRow(h, tavern, 4);
         shot("tavern_no_money");

@@ -1,5 +1,7 @@
 #include "frontend/ui/PopupMenu.h"
 
+#include <algorithm>
+
 #include "frontend/engine/Director.h"
 #include "frontend/engine/Label.h"
 #include "frontend/engine/Menu.h"
@@ -16,7 +18,63 @@ public:
     const char* kindName() const override { return "TouchBlocker"; }
 };
 
-constexpr float kMessageMaxWidth = 320;  // pixels of the panel the question may use
+// The part of the panel's stone frame (x 70..410, y 70..250) the question may use: clear of the
+// frame's rim and of the buttons, whose tops stand at y 130.
+constexpr const char* kMessageFont = "Font/30px.fnt";
+constexpr float kMessageMaxWidth = 320;
+constexpr float kMessageTop = 244;
+constexpr float kMessageBottom = 136;
+constexpr float kLeastOneLineScale = 0.85f;
+constexpr float kMessageCentreY = kPanelHeight - 100;  // where a one-line question stands
+
+float textWidth(const std::string& line, const std::string& font) {
+    return engine::Label::create(line, font)->getContentSize().width;
+}
+
+// A one-line question a little too wide is shrunk; one that would shrink further is broken at its
+// spaces. A question already broken into lines keeps them (a single word too wide stays whole) and is
+// shrunk with the rest.
+std::string wrapMessage(const std::string& message, const std::string& font) {
+    if (message.find('\n') != std::string::npos || textWidth(message, font) * kLeastOneLineScale <= kMessageMaxWidth) {
+        return message;
+    }
+    std::string out;
+    std::string current;
+    std::size_t word = 0;
+    while (word <= message.size()) {
+        std::size_t space = message.find(' ', word);
+        if (space == std::string::npos) {
+            space = message.size();
+        }
+        const std::string piece = message.substr(word, space - word);
+        const std::string joined = current.empty() ? piece : current + " " + piece;
+        if (!current.empty() && textWidth(joined, font) > kMessageMaxWidth) {
+            out += current + "\n";
+            current = piece;
+        } else {
+            current = joined;
+        }
+        word = space + 1;
+    }
+    return out + current;
+}
+
+// Questions of several lines are centred on each other and shrunk, never cut, until they fit; the block
+// stays as high as it can so a short question stands where it always has.
+void fitMessage(engine::Label& text) {
+    text.setAlignment(engine::Label::Align::Center);
+    const engine::Size size = text.getContentSize();
+    float scale = 1;
+    if (size.width > kMessageMaxWidth) {
+        scale = kMessageMaxWidth / size.width;
+    }
+    if (size.height * scale > kMessageTop - kMessageBottom) {
+        scale = (kMessageTop - kMessageBottom) / size.height;
+    }
+    text.setScale(scale);
+    const float half = size.height * scale / 2;
+    text.setPosition(kPanelWidth / 2, std::min(kMessageCentreY, kMessageTop - half));
+}
 
 std::shared_ptr<engine::Button> makeButton(const std::string& text, float x, int tag, engine::Button::Callback cb) {
     auto button = engine::Button::create("Interface/Popup/popup_button.png",
@@ -54,12 +112,8 @@ bool drawPopupMenuTwo(engine::Node* screen, const std::string& message, const st
 
     panel->addChild(popup_menu::makeTouchBlocker(popup_menu::kPopupBlockerPriority), 0);
 
-    auto text = engine::Label::create(message, "Font/30px.fnt");
-    text->setPosition(kPanelWidth / 2, kPanelHeight - 100);
-    const float width = text->getContentSize().width;
-    if (width > kMessageMaxWidth) {
-        text->setScale(kMessageMaxWidth / width);  // a long question still fits the panel
-    }
+    auto text = engine::Label::create(wrapMessage(message, kMessageFont), kMessageFont);
+    fitMessage(*text);
     panel->addChild(text, 1);
 
     auto menu = engine::Menu::create();
