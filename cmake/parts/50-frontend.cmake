@@ -3,7 +3,11 @@ if(MURKVALE_FRONTEND)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(MV_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
   pkg_check_modules(MV_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
-  pkg_check_modules(MV_PNG REQUIRED IMPORTED_TARGET libpng)  # the texture cache reads PNGs itself
+  if(NOT EMSCRIPTEN)
+    # The texture cache reads PNGs itself (faster than the image library); the browser build has the
+    # image library's built-in reader only.
+    pkg_check_modules(MV_PNG REQUIRED IMPORTED_TARGET libpng)
+  endif()
   pkg_check_modules(MV_PUGIXML REQUIRED IMPORTED_TARGET pugixml)
   find_package(nlohmann_json 3.9 REQUIRED)  # the scene dump
 
@@ -22,7 +26,10 @@ if(MURKVALE_FRONTEND)
   target_include_directories(murkvale_engine PUBLIC ${CMAKE_SOURCE_DIR}/src)
   # The trap animation also takes the floor's own rooms and room events.
   target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_SDL PkgConfig::MV_PUGIXML nlohmann_json::nlohmann_json mv_dungeon)
-  target_link_libraries(murkvale_engine PRIVATE PkgConfig::MV_PNG)
+  if(TARGET PkgConfig::MV_PNG)
+    target_link_libraries(murkvale_engine PRIVATE PkgConfig::MV_PNG)
+    target_compile_definitions(murkvale_engine PRIVATE MURKVALE_HAVE_LIBPNG=1)
+  endif()
   target_link_libraries(murkvale_engine PRIVATE ${CMAKE_DL_LIBS})  # quietens the sound library's probe
   # On Linux the sound library is loaded when the window opens its sound device, after the first frame
   # (start-up, docs/startup.md): only its headers are needed to build.

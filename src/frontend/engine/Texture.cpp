@@ -1,7 +1,9 @@
 #include "frontend/engine/Texture.h"
 
 #include <SDL.h>
+#if MURKVALE_HAVE_LIBPNG
 #include <png.h>
+#endif
 
 #include <cstring>
 
@@ -49,6 +51,7 @@ std::shared_ptr<Texture> Texture::adopt(SDL_Surface* surface, std::string path) 
 
 Texture::~Texture() { SDL_FreeSurface(surface_); }
 
+#if MURKVALE_HAVE_LIBPNG
 std::shared_ptr<Texture> Texture::fromPngFile(const std::string& file, std::string path) {
     png_image image;
     std::memset(&image, 0, sizeof image);
@@ -70,5 +73,9 @@ std::shared_ptr<Texture> Texture::fromPngFile(const std::string& file, std::stri
     }
     return adopt(surface, alpha, std::move(path));
 }
+#else
+// Without the PNG library the caller falls back to the image library's reader.
+std::shared_ptr<Texture> Texture::fromPngFile(const std::string&, std::string) { return nullptr; }
+#endif
 
 }  // namespace engine
