@@ -9,7 +9,19 @@ if(MURKVALE_FRONTEND)
     pkg_check_modules(MV_PNG REQUIRED IMPORTED_TARGET libpng)
   endif()
   pkg_check_modules(MV_PUGIXML REQUIRED IMPORTED_TARGET pugixml)
-  find_package(nlohmann_json 3.9 REQUIRED)  # the scene dump
+  if(EMSCRIPTEN)
+    # The browser build may not search the machine's own headers: the scene dump's JSON library is
+    # header-only, so its folder alone is copied beside the build and used from there.
+    if(NOT EXISTS /usr/include/nlohmann/json.hpp)
+      message(FATAL_ERROR "the browser build needs nlohmann-json3-dev (tools/packages.txt)")
+    endif()
+    file(COPY /usr/include/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/host-headers)
+    add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+    set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
+      INTERFACE_INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/host-headers)
+  else()
+    find_package(nlohmann_json 3.9 REQUIRED)  # the scene dump
+  endif()
 
   if(NOT DEFINED MURKVALE_ASSET_ROOT)
     set(MURKVALE_ASSET_ROOT ${CMAKE_BINARY_DIR}/assets)
