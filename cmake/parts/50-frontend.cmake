@@ -84,7 +84,10 @@ if(MURKVALE_FRONTEND)
     # The floor generator's tile-map writer: the engine must read the files it writes.
     target_link_libraries(test_frontend PRIVATE murkvale_engine mv_dungeon GTest::gtest GTest::gtest_main)
     # The sound device tests ask the sound library itself what plays.
-    target_link_libraries(test_frontend PRIVATE PkgConfig::MV_MIXER PkgConfig::MV_PNG)
+    target_link_libraries(test_frontend PRIVATE PkgConfig::MV_MIXER)
+    if(TARGET PkgConfig::MV_PNG)
+      target_link_libraries(test_frontend PRIVATE PkgConfig::MV_PNG)
+    endif()
     target_compile_definitions(test_frontend PRIVATE
       MURKVALE_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures"
       MURKVALE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
