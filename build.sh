@@ -83,6 +83,11 @@ case "${1:-}" in
         if [ "${CI:-}" = "true" ]; then
             "$0" portability
             "$0" fuzz 60
+            "$0" web-test "$root/build/web/shots"
+        elif command -v emcc >/dev/null && command -v chromium >/dev/null; then
+            "$0" web-test "$root/build/web/shots"
+        else
+            echo "browser test skipped: emscripten and chromium are not installed (./build.sh web-test installs them and runs it)"
         fi
         ;;
     bench)
@@ -126,9 +131,10 @@ case "${1:-}" in
         exec python3 -m http.server --bind 127.0.0.1 --directory build/web/game/site "$port"
         ;;
     web-test)
+        # Screenshots go to docs/screens/web, or to the folder given (the test command keeps them in the build).
         web_build
         install_missing tools/web/test-packages.txt
-        exec tools/web/test/run.sh "$root/build/web/game/site" "$root/docs/screens/web"
+        exec tools/web/test/run.sh "$root/build/web/game/site" "${2:-$root/docs/screens/web}"
         ;;
     *)
         sed -n '2,11p' "$0"
