@@ -84,4 +84,23 @@ if(TARGET murkvale_screens AND EXISTS ${CMAKE_SOURCE_DIR}/tools/campaign/campaig
            COMMAND murkvale-campaign --last-dungeon 1 --floors 8 --quiet
                    --data-dir ${CMAKE_BINARY_DIR}/campaign-test)
   set_tests_properties(campaign.first_dungeon PROPERTIES LABELS "campaign;script" TIMEOUT 300)
+  # A seed replays wherever the data folder is: four heroes for twelve floors each, from two folders.
+  add_test(NAME campaign.same_in_any_folder
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:murkvale-campaign> "-DARGS=--floors 12"
+                   -DOUT=${CMAKE_BINARY_DIR}/campaign-folders -P ${CMAKE_SOURCE_DIR}/tests/campaign/two_folders.cmake)
+  set_tests_properties(campaign.same_in_any_folder PROPERTIES LABELS "campaign;script" TIMEOUT 600)
+  # The same for a bug report's play script: the saves after every save moment, the pictures and the
+  # floor files of a whole dungeon agree from both folders.
+  add_test(NAME results.whole_dungeon_in_any_folder
+           COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:murkvale>
+                   "-DARGS=--headless --script ${CMAKE_SOURCE_DIR}/tests/results/scripts/results_whole_dungeon.txt --assets ${MURKVALE_ASSET_ROOT} --seed-time 1039"
+                   -DSAVES=${CMAKE_SOURCE_DIR}/tests/results/saves/results_whole_dungeon
+                   -DOUT=${CMAKE_BINARY_DIR}/results-folders -P ${CMAKE_SOURCE_DIR}/tests/campaign/two_folders.cmake)
+  set_tests_properties(results.whole_dungeon_in_any_folder PROPERTIES LABELS "exploration;script" TIMEOUT 300)
+  if(TARGET GTest::gtest_main)
+    add_executable(test_campaign ${CMAKE_SOURCE_DIR}/tests/campaign/ScreenSeenTest.cpp)
+    target_include_directories(test_campaign PRIVATE ${CMAKE_SOURCE_DIR}/tools/campaign)
+    target_link_libraries(test_campaign PRIVATE murkvale_screens GTest::gtest GTest::gtest_main)
+    gtest_discover_tests(test_campaign DISCOVERY_TIMEOUT 60 PROPERTIES LABELS campaign)
+  endif()
 endif()

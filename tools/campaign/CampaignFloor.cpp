@@ -111,8 +111,10 @@ int safestCommand(const CRoomEvent& trap) {
 void CampaignPlayer::floor() {
     auto* d = dynamic_cast<DungeonScene*>(driver_.runningScreen());
     if (d == nullptr) return;
-    if (floorSeen_ != d) {  // a new floor
-        floorSeen_ = d;
+    // Held for the step: the floor's address then names this floor only, even once a tap has left it
+    // (the step's "still on this floor?" checks compare addresses).
+    const std::shared_ptr<engine::Node> holding = d->shared_from_this();
+    if (floorSeen_.isNew(*d)) {  // a new floor
         boxesTaken_.clear();
         unreachable_.clear();
         floorFights_ = floorKills_ = 0;

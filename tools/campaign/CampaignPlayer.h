@@ -9,6 +9,7 @@
 #include "model/Occupation.h"
 
 #include "CampaignDriver.h"
+#include "ScreenSeen.h"
 
 class CUser;
 class CGameDatabase;
@@ -104,7 +105,7 @@ private:
     int floorFights_ = 0, floorKills_ = 0;
     std::set<int> boxesTaken_;
     std::set<int> unreachable_;
-    const void* floorSeen_ = nullptr;
+    ScreenSeen floorSeen_;
     unsigned fightSerial_ = 0;
     double lastProgress_ = 0;
     int floorNumber_ = 0;
