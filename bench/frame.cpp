@@ -1,6 +1,8 @@
-// Headless frame time: a 75 x 75 floor tile map (scaled by 2 as the floor screen shows it) with 500 animated
-// sprites over it, stepped and drawn at 960 x 640 by the software renderer. Report the median.
+// Frame time: a 75 x 75 floor tile map (at the screen scale, as the floor screen shows it) with 500 animated
+// sprites over it, stepped and drawn at 960 x 640, 1920 x 1080 and 2400 x 1080 by the software canvas
+// (headless). Report the median.
 //   bench_frame --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+//   bench_frame --frame=1280x720 ...   one frame size of your own instead of the three
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -101,13 +104,13 @@ struct Stage {
     std::unique_ptr<AssetFiles> files;
     std::string root;
 
-    Stage(int sprites, bool translucent) {
-        backend = std::make_unique<platform::HeadlessBackend>(Size{960, 640});
+    Stage(Size window, int sprites, bool translucent) {
+        backend = std::make_unique<platform::HeadlessBackend>(window);
         root = writeAssets(translucent);
         files = std::make_unique<AssetFiles>(root, root + "/data");
         Director::Services s;
         s.renderer = backend->renderer();
-        s.windowSize = {960, 640};
+        s.windowSize = window;
         s.files = files.get();
         s.audio = &backend->audio();
         Director::install(s);
@@ -115,7 +118,8 @@ struct Stage {
         auto layer = Layer::create();
         auto map = TileMapView::create(root + "/floor.tmx");
         map->setScale(d.screenScale());
-        map->setPosition(-1200, -1800);  // a room in the middle of the floor under the window
+        // A room in the middle of the floor under the window (at 960 x 640, scale 2: (-1200, -1800)).
+        map->setPosition(-600 * d.screenScale(), -900 * d.screenScale());
         layer->addChild(map, 1, 1);
         d.frames().addSheet("spark.plist", "spark.png");
         std::vector<SpriteFrame> frames;
@@ -123,7 +127,8 @@ struct Stage {
         unsigned seed = 99;
         for (int i = 0; i < sprites; ++i) {
             auto sprite = Sprite::createWithFrame(frames[0]);
-            sprite->setPosition(static_cast<float>(nextValue(seed) % 960), static_cast<float>(nextValue(seed) % 640));
+            float x = static_cast<float>(nextValue(seed) % 960) / 960, y = static_cast<float>(nextValue(seed) % 640) / 640;
+            sprite->setPosition(x * window.width, y * window.height);
             sprite->setScale(d.screenScale());
             layer->addChild(sprite, 5);
             sprite->runAction(repeatForever(animate(frames, 0.04 + 0.01 * (i % 5))));
@@ -138,34 +143,65 @@ struct Stage {
     }
 };
 
-// Arguments: the number of sprites; 1 for translucent frames.
+std::string sizeName(Size s) {
+    return std::to_string(static_cast<int>(s.width)) + "x" + std::to_string(static_cast<int>(s.height));
+}
+
+// Arguments: the number of sprites; 1 for translucent frames; the frame's width and height.
 void FloorMapWithAnimatedSprites(benchmark::State& state) {
-    Stage stage(static_cast<int>(state.range(0)), state.range(1) != 0);
+    Size window{static_cast<float>(state.range(2)), static_cast<float>(state.range(3))};
+    Stage stage(window, static_cast<int>(state.range(0)), state.range(1) != 0);
     Director& d = Director::get();
     for (auto _ : state) {
         d.step();
         d.draw();
     }
-    state.SetLabel("960x640, 75x75 map, " + std::to_string(state.range(0)) + (state.range(1) ? " translucent" : "") +
-                   " sprites of 64x64");
+    state.SetLabel(sizeName(window) + ", 75x75 map, " + std::to_string(state.range(0)) +
+                   (state.range(1) ? " translucent" : "") + " sprites at the screen scale");
 }
-BENCHMARK(FloorMapWithAnimatedSprites)
-    ->Args({0, 0})
-    ->Args({500, 0})
-    ->Args({500, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
 // From nothing to the first drawn frame of such a scene (the engine's share of the program's start-up).
 void StartupToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        Stage stage(500, false);
+        Stage stage({960, 640}, 500, false);
         Director::get().step(0);
         Director::get().draw();
     }
 }
 BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The frame sizes to measure: --frame=WxH (taken out of the arguments), else the three sizes players have.
+std::vector<Size> frameSizes(int& argc, char** argv) {
+    std::vector<Size> sizes;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        std::string a = argv[i];
+        int w = 0, h = 0;
+        if (a.rfind("--frame=", 0) == 0 && std::sscanf(a.c_str() + 8, "%dx%d", &w, &h) == 2 && w > 0 && h > 0)
+            sizes.push_back({static_cast<float>(w), static_cast<float>(h)});
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    if (sizes.empty()) sizes = {{960, 640}, {1920, 1080}, {2400, 1080}};
+    return sizes;
+}
+
+void registerFrames(const std::vector<Size>& sizes) {
+    for (Size s : sizes) {
+        auto* b = benchmark::RegisterBenchmark("FloorMapWithAnimatedSprites", FloorMapWithAnimatedSprites);
+        long w = static_cast<long>(s.width), h = static_cast<long>(s.height);
+        b->Args({0, 0, w, h})->Args({500, 0, w, h})->Args({500, 1, w, h})->Unit(benchmark::kMillisecond)->UseRealTime();
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    registerFrames(frameSizes(argc, argv));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

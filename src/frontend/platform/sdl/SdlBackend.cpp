@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <iostream>
 #include <string>
 
@@ -11,7 +12,8 @@
 
 namespace platform {
 
-SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, bool softwareRenderer) : size_(window) {
+SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, bool softwareRenderer, bool vsync)
+    : size_(window) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "murkvale: cannot open the display: " << SDL_GetError() << "\n";
         return;
@@ -34,20 +36,31 @@ SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, bool soft
         std::cerr << "murkvale: cannot open a window: " << SDL_GetError() << "\n";
         return;
     }
-    if (!softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!softwareRenderer) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (renderer_) {
+            SDL_RendererInfo info;
+            vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+            SDL_RenderSetLogicalSize(renderer_, w, h);
+            gpu_ = std::make_unique<GpuCanvas>(renderer_, window);
+        }
+    }
     if (!renderer_) {
-        std::cerr << "murkvale: cannot create a renderer: " << SDL_GetError() << "\n";
-        return;
+        // The software canvas, shown through SDL's own software renderer.
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            std::cerr << "murkvale: cannot create a renderer: " << SDL_GetError() << "\n";
+            return;
+        }
+        SDL_RenderSetLogicalSize(renderer_, w, h);
+        shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (shown_) frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!frame_) {
+            std::cerr << "murkvale: cannot create the frame: " << SDL_GetError() << "\n";
+            return;
+        }
+        SDL_FillRect(frame_, nullptr, 0xFF000000u);
     }
-    SDL_RenderSetLogicalSize(renderer_, w, h);
-    shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    if (shown_) frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!frame_) {
-        std::cerr << "murkvale: cannot create the frame: " << SDL_GetError() << "\n";
-        return;
-    }
-    SDL_FillRect(frame_, nullptr, 0xFF000000u);
     SDL_StopTextInput();
     audio_ = std::make_unique<MixerAudioPlayer>(files);
 }
@@ -55,6 +68,7 @@ SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, bool soft
 SdlBackend::~SdlBackend() {
     audio_.reset();
     if (frame_) SDL_FreeSurface(frame_);
+    gpu_.reset();  // before the renderer, which frees the images' copies
     if (shown_) SDL_DestroyTexture(shown_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -63,26 +77,50 @@ SdlBackend::~SdlBackend() {
     SDL_Quit();
 }
 
+engine::Canvas* SdlBackend::canvas() { return gpu_.get(); }
+
 void SdlBackend::present() {
-    SDL_UpdateTexture(shown_, nullptr, frame_->pixels, frame_->pitch);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
+    if (!gpu_) {
+        SDL_UpdateTexture(shown_, nullptr, frame_->pixels, frame_->pitch);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path, std::string* error) {
-    // Draw the frame again into the renderer and read it back before it is presented.
-    SDL_UpdateTexture(shown_, nullptr, frame_->pixels, frame_->pitch);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, frame_->w, frame_->h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    // What was shown is gone once presented: draw the frame again into the renderer and read it back
+    // before presenting it.
+    if (gpu_) {
+        engine::Director::get().draw();
+    } else {
+        SDL_UpdateTexture(shown_, nullptr, frame_->pixels, frame_->pitch);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
+    }
+    const int w = static_cast<int>(size_.width), h = static_cast<int>(size_.height);
+    // The picture fills the renderer's viewport, in output pixels: more than the window's points on a
+    // high-density screen, then scaled back to the window's size.
+    SDL_Rect view{0, 0, w, h};
+    float sx = 1, sy = 1;
+    SDL_RenderGetViewport(renderer_, &view);
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const int vw = static_cast<int>(std::lround(static_cast<float>(view.w) * sx));
+    const int vh = static_cast<int>(std::lround(static_cast<float>(view.h) * sy));
+    SDL_Surface* read = SDL_CreateRGBSurfaceWithFormat(0, vw, vh, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = read && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch) == 0;
     SDL_RenderPresent(renderer_);
+    SDL_Surface* shot = read;
+    if (ok && (vw != w || vh != h)) {
+        shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ok = shot && SDL_BlitScaled(read, nullptr, shot, nullptr) == 0;
+    }
     if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok && error) *error = SDL_GetError();
-    if (shot) SDL_FreeSurface(shot);
+    if (shot && shot != read) SDL_FreeSurface(shot);
+    if (read) SDL_FreeSurface(read);
     return ok;
 }
 

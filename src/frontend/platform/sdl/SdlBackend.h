@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frontend/platform/Backend.h"
+#include "frontend/platform/sdl/GpuCanvas.h"
 #include "frontend/platform/sdl/MixerAudioPlayer.h"
 
 struct SDL_Keysym;
@@ -13,26 +14,34 @@ struct SDL_Window;
 
 namespace platform {
 
-// A resizable desktop window. Frames are drawn into a surface of the requested window size (the same
-// drawing as headless) and shown through SDL's renderer, scaled to the window: a resized window only
-// scales the picture, every screen keeps laying out for the requested size. The mouse is the
-// finger; Escape (and the Android back key) is the back key; losing focus or being minimised is the
-// background.
+// A resizable desktop window. Frames are drawn by the GPU canvas with SDL's accelerated renderer, at the
+// window's pixel size on high-density screens; with softwareRenderer (or without an accelerated renderer)
+// they are drawn into a surface of the requested window size (the same drawing as headless) and shown
+// through SDL's software renderer. Either way a resized window only scales the picture: every screen keeps
+// laying out for the requested size. With vsync the accelerated renderer shows each frame at the display's
+// refresh. The mouse is the finger; Escape (and the Android back key) is the back key; losing focus or
+// being minimised is the background.
 class SdlBackend : public Backend {
 public:
-    SdlBackend(engine::Size window, engine::AssetFiles& files, bool softwareRenderer);
+    SdlBackend(engine::Size window, engine::AssetFiles& files, bool softwareRenderer, bool vsync = true);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    bool ok() const { return frame_ != nullptr; }
+    bool ok() const { return frame_ != nullptr || gpu_ != nullptr; }
+    // The frame surface of the software canvas; null when the GPU canvas draws.
     SDL_Surface* renderer() override { return frame_; }
+    engine::Canvas* canvas() override;
+    GpuCanvas* gpuCanvas() const { return gpu_.get(); }
+    // Presenting waits for the display's refresh.
+    bool waitsForVsync() const override { return vsync_; }
     engine::Size windowSize() const override { return size_; }
     engine::AudioPlayer& audio() override { return *audio_; }
     void present() override;
     bool pumpEvents(engine::Director& director) override;
     bool isHeadless() const override { return false; }
-    // What the window shows: the frame as the window's renderer drew it, read back from the renderer.
+    // What the window shows: the frame drawn once more by the window's renderer and read back from it
+    // (at the requested window size).
     bool saveScreenshot(const std::string& path, std::string* error) override;
     // Opens or closes desktop text input (the on-screen keyboard on phones).
     void setTextInput(bool on);
@@ -50,6 +59,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* shown_ = nullptr;
     SDL_Surface* frame_ = nullptr;
+    std::unique_ptr<GpuCanvas> gpu_;
+    bool vsync_ = false;
     std::unique_ptr<MixerAudioPlayer> audio_;
     bool mouseDown_ = false;
     bool ignoreFocus_ = false;
