@@ -78,6 +78,8 @@ int Application::run(const SceneFactory& firstScene) {
     if (options_.timing) {
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count();
         std::cerr << "murkvale: first frame drawn " << ms << " ms after start\n";
+        if (auto* sdl = dynamic_cast<platform::SdlBackend*>(backend_.get()))
+            std::cerr << "murkvale: drawing with " << sdl->drawingName() << "\n";
     }
     int status = 0;
     if (!options_.script.empty()) {

@@ -79,6 +79,13 @@ SdlBackend::~SdlBackend() {
 
 engine::Canvas* SdlBackend::canvas() { return gpu_.get(); }
 
+std::string SdlBackend::drawingName() const {
+    SDL_RendererInfo info;
+    std::string renderer = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "no";
+    return std::string(gpu_ ? "the GPU canvas (" : "the software canvas (") + renderer + " renderer" +
+           (vsync_ ? ", vsync)" : ")");
+}
+
 void SdlBackend::present() {
     if (!gpu_) {
         SDL_UpdateTexture(shown_, nullptr, frame_->pixels, frame_->pitch);

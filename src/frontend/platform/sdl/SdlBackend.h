@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "frontend/platform/Backend.h"
 #include "frontend/platform/sdl/GpuCanvas.h"
@@ -33,6 +34,8 @@ public:
     SDL_Surface* renderer() override { return frame_; }
     engine::Canvas* canvas() override;
     GpuCanvas* gpuCanvas() const { return gpu_.get(); }
+    // "the GPU canvas (opengl renderer)" or "the software canvas (software renderer)", for --timing.
+    std::string drawingName() const;
     // Presenting waits for the display's refresh.
     bool waitsForVsync() const override { return vsync_; }
     engine::Size windowSize() const override { return size_; }
