@@ -1,6 +1,7 @@
 // Frame time: a 75 x 75 floor tile map (at the screen scale, as the floor screen shows it) with 500 animated
 // sprites over it, stepped and drawn at 960 x 640, 1920 x 1080 and 2400 x 1080 by the software canvas
-// (headless). Report the median.
+// (headless) and by a window's GPU canvas (needs a display: xvfb-run -a bench_frame; without one those runs
+// say so and are skipped). Report the median.
 //   bench_frame --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 //   bench_frame --frame=1280x720 ...   one frame size of your own instead of the three
 
@@ -27,6 +28,7 @@
 #include "frontend/engine/Sprite.h"
 #include "frontend/engine/TileMapView.h"
 #include "frontend/platform/headless/HeadlessBackend.h"
+#include "frontend/platform/sdl/SdlBackend.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -100,16 +102,24 @@ std::string writeAssets(bool translucent) {
 }
 
 struct Stage {
-    std::unique_ptr<platform::HeadlessBackend> backend;
     std::unique_ptr<AssetFiles> files;
+    std::unique_ptr<platform::Backend> backend;
     std::string root;
 
-    Stage(Size window, int sprites, bool translucent) {
-        backend = std::make_unique<platform::HeadlessBackend>(window);
+    // gpu: in a window drawn by its GPU canvas, presented without waiting for the display.
+    Stage(Size window, int sprites, bool translucent, bool gpu = false) {
         root = writeAssets(translucent);
         files = std::make_unique<AssetFiles>(root, root + "/data");
+        if (gpu) {
+            auto sdl = std::make_unique<platform::SdlBackend>(window, *files, false, /*vsync*/ false);
+            if (!sdl->ok() || !sdl->canvas()) return;
+            backend = std::move(sdl);
+        } else {
+            backend = std::make_unique<platform::HeadlessBackend>(window);
+        }
         Director::Services s;
         s.renderer = backend->renderer();
+        s.canvas = backend->canvas();
         s.windowSize = window;
         s.files = files.get();
         s.audio = &backend->audio();
@@ -135,8 +145,9 @@ struct Stage {
         }
         d.runWithScene(Scene::wrap(layer));
     }
+    bool ok() const { return backend != nullptr; }
     ~Stage() {
-        Director::uninstall();
+        if (backend) Director::uninstall();
         backend.reset();
         std::error_code ec;
         fs::remove_all(root, ec);
@@ -148,17 +159,26 @@ std::string sizeName(Size s) {
 }
 
 // Arguments: the number of sprites; 1 for translucent frames; the frame's width and height.
-void FloorMapWithAnimatedSprites(benchmark::State& state) {
+void runFrames(benchmark::State& state, bool gpu) {
     Size window{static_cast<float>(state.range(2)), static_cast<float>(state.range(3))};
-    Stage stage(window, static_cast<int>(state.range(0)), state.range(1) != 0);
+    Stage stage(window, static_cast<int>(state.range(0)), state.range(1) != 0, gpu);
+    if (!stage.ok()) {
+        state.SkipWithError("no window with an accelerated renderer (run under xvfb-run -a)");
+        return;
+    }
     Director& d = Director::get();
     for (auto _ : state) {
         d.step();
         d.draw();
+        stage.backend->present();  // the GPU's work is done by the time the frame is shown
     }
     state.SetLabel(sizeName(window) + ", 75x75 map, " + std::to_string(state.range(0)) +
-                   (state.range(1) ? " translucent" : "") + " sprites at the screen scale");
+                   (state.range(1) ? " translucent" : "") + " sprites at the screen scale" +
+                   (gpu ? ", GPU canvas" : ", software canvas"));
 }
+
+void FloorMapWithAnimatedSprites(benchmark::State& state) { runFrames(state, false); }
+void FloorMapWithAnimatedSpritesGpu(benchmark::State& state) { runFrames(state, true); }
 
 // From nothing to the first drawn frame of such a scene (the engine's share of the program's start-up).
 void StartupToFirstFrame(benchmark::State& state) {
@@ -188,10 +208,13 @@ std::vector<Size> frameSizes(int& argc, char** argv) {
 }
 
 void registerFrames(const std::vector<Size>& sizes) {
-    for (Size s : sizes) {
-        auto* b = benchmark::RegisterBenchmark("FloorMapWithAnimatedSprites", FloorMapWithAnimatedSprites);
-        long w = static_cast<long>(s.width), h = static_cast<long>(s.height);
-        b->Args({0, 0, w, h})->Args({500, 0, w, h})->Args({500, 1, w, h})->Unit(benchmark::kMillisecond)->UseRealTime();
+    for (auto [name, run] : {std::pair{"FloorMapWithAnimatedSprites", &FloorMapWithAnimatedSprites},
+                             std::pair{"FloorMapWithAnimatedSpritesGpu", &FloorMapWithAnimatedSpritesGpu}}) {
+        for (Size s : sizes) {
+            auto* b = benchmark::RegisterBenchmark(name, run);
+            long w = static_cast<long>(s.width), h = static_cast<long>(s.height);
+            b->Args({0, 0, w, h})->Args({500, 0, w, h})->Args({500, 1, w, h})->Unit(benchmark::kMillisecond)->UseRealTime();
+        }
     }
 }
 
