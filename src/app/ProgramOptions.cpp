@@ -27,7 +27,7 @@ const char* ProgramOptions::usage() {
            "  --assets DIR     the packaged assets (default: the build's asset folder)\n"
            "  --seed-time T    the clock value the random generator is seeded from (replays a run)\n"
            "  --window WxH     window size in points (default 960x640)\n"
-           "  --software       draw with SDL's software renderer in the window too\n"
+           "  --software       draw the window with the software canvas (the same pixels as headless)\n"
            "  --demo           open the engine demo screen instead of the title\n"
            "  --frames N       headless without a script: run N frames (default 1), then exit\n"
            "  --timing         print the start-up time to the first drawn frame\n"
