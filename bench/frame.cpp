@@ -1,6 +1,9 @@
-// Headless frame time: a 75 x 75 floor tile map (scaled by 2 as the floor screen shows it) with 500 animated
-// sprites over it, stepped and drawn at 960 x 640 by the software renderer. Report the median.
+// Frame time: a 75 x 75 floor tile map (at the screen scale, as the floor screen shows it) with 500 animated
+// sprites over it, stepped and drawn at 960 x 640, 1920 x 1080 and 2400 x 1080 by the software canvas
+// (headless) and by a window's GPU canvas (needs a display: xvfb-run -a bench_frame; without one those runs
+// say so and are skipped). Report the median.
 //   bench_frame --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+//   bench_frame --frame=1280x720 ...   one frame size of your own instead of the three
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,6 +28,7 @@
 #include "frontend/engine/Sprite.h"
 #include "frontend/engine/TileMapView.h"
 #include "frontend/platform/headless/HeadlessBackend.h"
+#include "frontend/platform/sdl/SdlBackend.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -97,17 +102,25 @@ std::string writeAssets(bool translucent) {
 }
 
 struct Stage {
-    std::unique_ptr<platform::HeadlessBackend> backend;
     std::unique_ptr<AssetFiles> files;
+    std::unique_ptr<platform::Backend> backend;
     std::string root;
 
-    Stage(int sprites, bool translucent) {
-        backend = std::make_unique<platform::HeadlessBackend>(Size{960, 640});
+    // gpu: in a window drawn by its GPU canvas, presented without waiting for the display.
+    Stage(Size window, int sprites, bool translucent, bool gpu = false) {
         root = writeAssets(translucent);
         files = std::make_unique<AssetFiles>(root, root + "/data");
+        if (gpu) {
+            auto sdl = std::make_unique<platform::SdlBackend>(window, *files, false, /*vsync*/ false);
+            if (!sdl->ok() || !sdl->canvas()) return;
+            backend = std::move(sdl);
+        } else {
+            backend = std::make_unique<platform::HeadlessBackend>(window);
+        }
         Director::Services s;
         s.renderer = backend->renderer();
-        s.windowSize = {960, 640};
+        s.canvas = backend->canvas();
+        s.windowSize = window;
         s.files = files.get();
         s.audio = &backend->audio();
         Director::install(s);
@@ -115,7 +128,8 @@ struct Stage {
         auto layer = Layer::create();
         auto map = TileMapView::create(root + "/floor.tmx");
         map->setScale(d.screenScale());
-        map->setPosition(-1200, -1800);  // a room in the middle of the floor under the window
+        // A room in the middle of the floor under the window (at 960 x 640, scale 2: (-1200, -1800)).
+        map->setPosition(-600 * d.screenScale(), -900 * d.screenScale());
         layer->addChild(map, 1, 1);
         d.frames().addSheet("spark.plist", "spark.png");
         std::vector<SpriteFrame> frames;
@@ -123,49 +137,94 @@ struct Stage {
         unsigned seed = 99;
         for (int i = 0; i < sprites; ++i) {
             auto sprite = Sprite::createWithFrame(frames[0]);
-            sprite->setPosition(static_cast<float>(nextValue(seed) % 960), static_cast<float>(nextValue(seed) % 640));
+            float x = static_cast<float>(nextValue(seed) % 960) / 960, y = static_cast<float>(nextValue(seed) % 640) / 640;
+            sprite->setPosition(x * window.width, y * window.height);
             sprite->setScale(d.screenScale());
             layer->addChild(sprite, 5);
             sprite->runAction(repeatForever(animate(frames, 0.04 + 0.01 * (i % 5))));
         }
         d.runWithScene(Scene::wrap(layer));
     }
+    bool ok() const { return backend != nullptr; }
     ~Stage() {
-        Director::uninstall();
+        if (backend) Director::uninstall();
         backend.reset();
         std::error_code ec;
         fs::remove_all(root, ec);
     }
 };
 
-// Arguments: the number of sprites; 1 for translucent frames.
-void FloorMapWithAnimatedSprites(benchmark::State& state) {
-    Stage stage(static_cast<int>(state.range(0)), state.range(1) != 0);
+std::string sizeName(Size s) {
+    return std::to_string(static_cast<int>(s.width)) + "x" + std::to_string(static_cast<int>(s.height));
+}
+
+// Arguments: the number of sprites; 1 for translucent frames; the frame's width and height.
+void runFrames(benchmark::State& state, bool gpu) {
+    Size window{static_cast<float>(state.range(2)), static_cast<float>(state.range(3))};
+    Stage stage(window, static_cast<int>(state.range(0)), state.range(1) != 0, gpu);
+    if (!stage.ok()) {
+        state.SkipWithError("no window with an accelerated renderer (run under xvfb-run -a)");
+        return;
+    }
     Director& d = Director::get();
     for (auto _ : state) {
         d.step();
         d.draw();
+        stage.backend->present();  // the GPU's work is done by the time the frame is shown
     }
-    state.SetLabel("960x640, 75x75 map, " + std::to_string(state.range(0)) + (state.range(1) ? " translucent" : "") +
-                   " sprites of 64x64");
+    state.SetLabel(sizeName(window) + ", 75x75 map, " + std::to_string(state.range(0)) +
+                   (state.range(1) ? " translucent" : "") + " sprites at the screen scale" +
+                   (gpu ? ", GPU canvas" : ", software canvas"));
 }
-BENCHMARK(FloorMapWithAnimatedSprites)
-    ->Args({0, 0})
-    ->Args({500, 0})
-    ->Args({500, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+
+void FloorMapWithAnimatedSprites(benchmark::State& state) { runFrames(state, false); }
+void FloorMapWithAnimatedSpritesGpu(benchmark::State& state) { runFrames(state, true); }
 
 // From nothing to the first drawn frame of such a scene (the engine's share of the program's start-up).
 void StartupToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        Stage stage(500, false);
+        Stage stage({960, 640}, 500, false);
         Director::get().step(0);
         Director::get().draw();
     }
 }
 BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The frame sizes to measure: --frame=WxH (taken out of the arguments), else the three sizes players have.
+std::vector<Size> frameSizes(int& argc, char** argv) {
+    std::vector<Size> sizes;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        std::string a = argv[i];
+        int w = 0, h = 0;
+        if (a.rfind("--frame=", 0) == 0 && std::sscanf(a.c_str() + 8, "%dx%d", &w, &h) == 2 && w > 0 && h > 0)
+            sizes.push_back({static_cast<float>(w), static_cast<float>(h)});
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    if (sizes.empty()) sizes = {{960, 640}, {1920, 1080}, {2400, 1080}};
+    return sizes;
+}
+
+void registerFrames(const std::vector<Size>& sizes) {
+    for (auto [name, run] : {std::pair{"FloorMapWithAnimatedSprites", &FloorMapWithAnimatedSprites},
+                             std::pair{"FloorMapWithAnimatedSpritesGpu", &FloorMapWithAnimatedSpritesGpu}}) {
+        for (Size s : sizes) {
+            auto* b = benchmark::RegisterBenchmark(name, run);
+            long w = static_cast<long>(s.width), h = static_cast<long>(s.height);
+            b->Args({0, 0, w, h})->Args({500, 0, w, h})->Args({500, 1, w, h})->Unit(benchmark::kMillisecond)->UseRealTime();
+        }
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    registerFrames(frameSizes(argc, argv));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

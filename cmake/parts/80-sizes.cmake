@@ -26,3 +26,29 @@ if(MURKVALE_FRONTEND)
       VERBATIM)
   endif()
 endif()
+
+# The same screens drawn by a window's GPU canvas on a virtual display (Xvfb, whose GL renderer is a
+# software one) agree with the software canvas's shots (ctest entries gpu.<script>.<WxH>, label "gpu").
+if(MURKVALE_FRONTEND)
+  find_program(MURKVALE_XVFB_RUN xvfb-run)
+  set(mv_gpu_scripts size_title size_new_game size_floor size_trap size_combat size_shop size_skills size_status)
+  set(mv_gpu_sizes 960x640 2400x1080)
+  if(MURKVALE_XVFB_RUN)
+    set(mv_gpu_display 420)
+    foreach(name ${mv_gpu_scripts})
+      foreach(size ${mv_gpu_sizes})
+        add_test(NAME gpu.${name}.${size}
+          COMMAND ${MURKVALE_ASSET_PYTHON} ${CMAKE_SOURCE_DIR}/tests/sizes/run_sizes.py --program $<TARGET_FILE:murkvale>
+                  --assets ${MURKVALE_ASSET_ROOT} --source ${CMAKE_SOURCE_DIR}
+                  --script ${CMAKE_SOURCE_DIR}/tests/sizes/scripts/${name}.txt --size ${size}
+                  --out ${CMAKE_BINARY_DIR}/gpu-out/${size}/${name} --window ${MURKVALE_XVFB_RUN} --display ${mv_gpu_display})
+        set_tests_properties(gpu.${name}.${size} PROPERTIES LABELS "gpu;screens;window" TIMEOUT 120)
+        math(EXPR mv_gpu_display "${mv_gpu_display} + 5")
+      endforeach()
+    endforeach()
+  else()
+    add_test(NAME gpu.agreement COMMAND ${CMAKE_COMMAND} -E echo
+             "skipped: xvfb-run is not installed (package xvfb), so the GPU canvas is not compared with the software one")
+    set_tests_properties(gpu.agreement PROPERTIES LABELS "gpu" SKIP_REGULAR_EXPRESSION "skipped:")
+  endif()
+endif()

@@ -37,6 +37,7 @@ Application::~Application() { destroyed(); }
 void Application::launched(const SceneFactory& firstScene) {
     Director::Services s;
     s.renderer = backend_->renderer();
+    s.canvas = backend_->canvas();
     s.windowSize = backend_->windowSize();
     s.files = files_.get();
     s.audio = &backend_->audio();
@@ -66,7 +67,9 @@ int Application::run(const SceneFactory& firstScene) {
         headless->recorder().setAssetFiles(files_.get());
         backend_ = std::move(headless);
     } else {
-        auto window = std::make_unique<platform::SdlBackend>(size, *files_, options_.softwareRenderer);
+        // A scripted run plays its frames as fast as it can.
+        auto window = std::make_unique<platform::SdlBackend>(size, *files_, options_.softwareRenderer,
+                                                             /*vsync*/ options_.script.empty());
         if (!window->ok()) return 1;
         window->setIgnoreFocus(!options_.script.empty());
         backend_ = std::move(window);
@@ -79,6 +82,8 @@ int Application::run(const SceneFactory& firstScene) {
     if (options_.timing) {
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProgramStart).count();
         std::cerr << "murkvale: first frame drawn " << ms << " ms after start\n";
+        if (auto* sdl = dynamic_cast<platform::SdlBackend*>(backend_.get()))
+            std::cerr << "murkvale: drawing with " << sdl->drawingName() << "\n";
     }
     // The title is on screen; now the sound device, whose probing is the slowest step of start-up.
     if (auto* sdl = dynamic_cast<platform::SdlBackend*>(backend_.get())) sdl->openAudio();
@@ -124,6 +129,21 @@ int Application::loop() {
         }
         if (director.isInBackground()) {
             SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        if (backend_->waitsForVsync()) {
+            // Presenting waits for the display: the game steps 1/60 s frames as they fall due and draws once
+            // per refresh, whatever the display's rate.
+            int due = 0;
+            for (Uint64 now = SDL_GetPerformanceCounter(); next <= now && due < 5; next += frame) ++due;
+            if (due == 0) {
+                SDL_Delay(1);
+                continue;
+            }
+            if (due == 5) next = SDL_GetPerformanceCounter();  // fell far behind: do not race to catch up
+            for (int i = 0; i < due && !director.isEnding(); ++i) director.step(Director::kFrameSeconds);
+            director.draw();
+            backend_->present();
             continue;
         }
         director.step(Director::kFrameSeconds);

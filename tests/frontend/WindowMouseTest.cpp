@@ -51,4 +51,25 @@ TEST(WindowMouse, AClickOnABlackBarIsOutsideTheFrame) {
     EXPECT_GT(right.x, frame.width);
 }
 
+TEST(WindowMouse, ARendererHasMappedTheMouseAlreadyTheWindowSurfaceHasNot) {
+    // A renderer with a logical size hands over mouse positions in frame points (y down), a bar's outside
+    // 0..size; the window surface hands over window pixels, mapped through the letterbox.
+    const engine::Size frame{960, 640};
+    SDL_Rect byRenderer = SdlBackend::mouseArea(true, frame, 1400, 560);
+    engine::Vec2 rendererCorner = SdlBackend::toFrame(0, 0, byRenderer, frame);
+    engine::Vec2 rendererMiddle = SdlBackend::toFrame(480, 320, byRenderer, frame);
+    EXPECT_NEAR(rendererCorner.x, 0.0f, 0.01f);
+    EXPECT_NEAR(rendererCorner.y, 640.0f, 0.01f);
+    EXPECT_NEAR(rendererMiddle.x, 480.0f, 0.01f);
+    EXPECT_NEAR(rendererMiddle.y, 320.0f, 0.01f);
+
+    SDL_Rect bySurface = SdlBackend::mouseArea(false, frame, 1400, 560);
+    engine::Vec2 surfaceCorner = SdlBackend::toFrame(280, 0, bySurface, frame);
+    engine::Vec2 surfaceMiddle = SdlBackend::toFrame(700, 280, bySurface, frame);
+    EXPECT_NEAR(surfaceCorner.x, 0.0f, 0.01f);
+    EXPECT_NEAR(surfaceCorner.y, 640.0f, 0.01f);
+    EXPECT_NEAR(surfaceMiddle.x, 480.0f, 1.0f);
+    EXPECT_NEAR(surfaceMiddle.y, 320.0f, 1.0f);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 """Plays one screen script headless at one window size and checks what it drew.
 
     run_sizes.py --program P --assets A --source S --script F --size WxH --out DIR [--update]
+                 [--window XVFB_RUN]
 
 Script header lines:
     # save: DIR        (relative to tests/) the profile that seeds the data directory
@@ -21,6 +22,12 @@ Every "shot NAME.png" step is followed by a scene dump NAME.json. For each shot:
   * every label on screen lies inside the window; a label in a scroll view lies inside the view's width
     (rows scrolled partly out at its top or bottom are clipped by the view, as scrolling does).
 The full-size shots stay in DIR.
+
+With --window the script is played a second time, in a real window on a virtual display (xvfb-run) where
+the window's GPU canvas draws, into DIR/window. Each of its full-size shots must agree with the software
+canvas's: a pixel agrees when each colour channel lies within 24 of the values the software shot has
+within one pixel of it (the two rasterisers may pick the neighbouring image pixel where a pixel centre
+falls on an edge between two); at most 0.5 % of the pixels may disagree.
 """
 import argparse
 import os
@@ -30,7 +37,7 @@ import subprocess
 import sys
 import json
 
-from PIL import Image
+from PIL import Image, ImageChops, ImageFilter
 
 REDUCED_SIDE = 360
 CHANNEL_TOLERANCE = 24
@@ -62,6 +69,24 @@ def differing_share(a, b):
                 or abs(pa[i + 2] - pb[i + 2]) > CHANNEL_TOLERANCE):
             bad += 1
     return bad / n
+
+
+GPU_MAX_DISAGREEING_SHARE = 0.005
+
+
+def disagreeing_share(drawn, reference):
+    """Share of the pixels of drawn that no pixel within one of the same place in reference matches."""
+    drawn, reference = drawn.convert("RGB"), reference.convert("RGB")
+    if drawn.size != reference.size:
+        return 1.0
+    low = reference.filter(ImageFilter.MinFilter(3))
+    high = reference.filter(ImageFilter.MaxFilter(3))
+    above = ImageChops.subtract(drawn, high)  # how far over the brightest neighbour, 0 when not
+    below = ImageChops.subtract(low, drawn)
+    worst = ImageChops.lighter(above, below)
+    r, g, b = worst.split()
+    off = ImageChops.lighter(ImageChops.lighter(r, g), b).point(lambda v: 255 if v > CHANNEL_TOLERANCE else 0)
+    return off.histogram()[255] / (drawn.size[0] * drawn.size[1])
 
 
 def screen_scale(w, h):
@@ -202,6 +227,8 @@ def main():
     ap.add_argument("--size", required=True)
     ap.add_argument("--out", required=True)
     ap.add_argument("--update", action="store_true")
+    ap.add_argument("--window", metavar="XVFB_RUN", help="also play in a window on a virtual display")
+    ap.add_argument("--display", type=int, default=99, help="the first display number xvfb-run tries")
     args = ap.parse_args()
     for key in ("program", "assets", "source", "script"):
         setattr(args, key, os.path.abspath(getattr(args, key)))
@@ -235,12 +262,34 @@ def main():
                 shots.append(m.group(1))
                 dst.write(f"dump {m.group(1)}.json\n")
 
-    env = dict(os.environ, MURKVALE_SCRIPT_OUT=out)
-    cmd = [args.program, "--headless", "--script", played, "--data-dir", os.path.join(out, "data"),
-           "--assets", args.assets, "--seed-time", "1000", "--window", args.size] + options
-    run = subprocess.run(cmd, cwd=out, env=env, capture_output=True, text=True)
-    if run.returncode != status:
-        print(f"{name} at {args.size}: the script failed ({run.returncode}); played copy {played}\n{run.stdout}{run.stderr}")
+    # The window run starts from the same profile: a copy taken before the headless run changes it.
+    window_out = os.path.join(out, "window")
+    if args.window:
+        shutil.copytree(os.path.join(out, "data"), os.path.join(window_out, "data"))
+
+    def play(launcher, where, extra=()):
+        env = dict(os.environ, MURKVALE_SCRIPT_OUT=where)
+        if args.window and where == window_out:
+            # Leak checks are off in a window: the display's libraries keep allocations no suppression can
+            # name (the headless run checks our own code).
+            env["ASAN_OPTIONS"] = "detect_leaks=0:abort_on_error=1"
+        cmd = launcher + ["--script", played, "--data-dir", os.path.join(where, "data"),
+               "--assets", args.assets, "--seed-time", "1000", "--window", args.size] + list(extra) + options
+        run = subprocess.run(cmd, cwd=where, env=env, capture_output=True, text=True)
+        if run.returncode != status:
+            print(f"{name} at {args.size}: the script failed ({run.returncode}) in {' '.join(launcher)}; "
+                  f"played copy {played}\n{run.stdout}{run.stderr}")
+            return False
+        if extra and "drawing with the GPU canvas" not in run.stderr:
+            print(f"{name} at {args.size}: the window did not draw with the GPU canvas:\n{run.stderr}")
+            return False
+        return True
+
+    if not play([args.program, "--headless"], out):
+        return 1
+    # A screen large enough for the largest window.
+    xvfb = [args.window, "-a", "-n", str(args.display), "-s", "-screen 0 2560x1600x24"]
+    if args.window and not play(xvfb + [args.program], window_out, ["--timing"]):
         return 1
 
     stored_dir = os.path.join(args.source, "tests", "sizes", "expected", args.size)
@@ -261,10 +310,16 @@ def main():
                                 f"(reduced shot: {out}/{shot}.reduced.png)")
         for p in check_dump(os.path.join(out, shot + ".json"), args.assets, w, h):
             failures.append(f"{shot}: {p}")
+        if args.window:
+            share = disagreeing_share(Image.open(os.path.join(window_out, shot + ".png")),
+                                      Image.open(os.path.join(out, shot + ".png")))
+            if share > GPU_MAX_DISAGREEING_SHARE:
+                failures.append(f"{shot}: {share * 100:.2f} % of the pixels the window drew disagree with the "
+                                f"software canvas's (window shot: {window_out}/{shot}.png)")
     if failures:
         print(f"{name} at {args.size}:\n  " + "\n  ".join(failures))
         return 1
-    print(f"{name} at {args.size}: {len(shots)} shots")
+    print(f"{name} at {args.size}: {len(shots)} shots" + (", the window's agreeing" if args.window else ""))
     return 0
 
 

@@ -8,6 +8,7 @@
 
 #include "frontend/engine/AudioPlayer.h"
 #include "frontend/engine/Canvas.h"
+#include "frontend/engine/SoftwareCanvas.h"
 #include "frontend/engine/FontCache.h"
 #include "frontend/engine/FrameCache.h"
 #include "frontend/engine/Scene.h"
@@ -49,7 +50,11 @@ Director& Director::get() {
 }
 
 Director::Director(const Services& s)
-    : renderer_(s.renderer), window_(s.windowSize), files_(s.files), audio_(s.audio) {
+    : renderer_(s.renderer), canvas_(s.canvas), window_(s.windowSize), files_(s.files), audio_(s.audio) {
+    if (!canvas_) {
+        ownCanvas_ = std::make_unique<SoftwareCanvas>(renderer_);
+        canvas_ = ownCanvas_.get();
+    }
     textures_ = std::make_unique<TextureCache>(*files_);
     frames_ = std::make_unique<FrameCache>();
     fonts_ = std::make_unique<FontCache>();
@@ -195,7 +200,7 @@ void Director::flushPending() {
 }
 
 void Director::draw() {
-    Canvas canvas(renderer_);
+    Canvas& canvas = *canvas_;
     canvas.clear({0, 0, 0});
     if (isInTransition()) {
         drawTransition();
@@ -205,7 +210,7 @@ void Director::draw() {
 }
 
 void Director::drawTransition() {
-    Canvas canvas(renderer_);
+    Canvas& canvas = *canvas_;
     double t = std::clamp(transitionElapsed_ / transition_.seconds, 0.0, 1.0);
     Scene* incoming = getRunningScene();
     Rect whole(0, 0, window_.width, window_.height);

@@ -16,6 +16,7 @@ namespace engine {
 
 class AssetFiles;
 class AudioPlayer;
+class Canvas;
 class FontCache;
 class FrameCache;
 class Node;
@@ -32,6 +33,8 @@ class Director {
 public:
     struct Services {
         SDL_Surface* renderer = nullptr;  // the frame: a 32-bit ARGB surface of the window's size
+        // What frames are drawn with; null: the software canvas over the frame surface.
+        Canvas* canvas = nullptr;
         Size windowSize{960, 640};  // in points
         AssetFiles* files = nullptr;
         AudioPlayer* audio = nullptr;
@@ -64,7 +67,7 @@ public:
     bool isInTransition() const { return transition_.kind != Transition::Kind::None; }
 
     // Frames: step advances the clock by seconds (1/60 per frame), runs the actions and frame updates of the
-    // running scene, then the scene changes asked for; draw paints the current state into the frame surface.
+    // running scene, then the scene changes asked for; draw paints the current state with the canvas.
     static constexpr double kFrameSeconds = 1.0 / 60.0;
     void step(double seconds = kFrameSeconds);
     void draw();
@@ -131,6 +134,8 @@ private:
     void drawTransition();
 
     SDL_Surface* renderer_;
+    std::unique_ptr<Canvas> ownCanvas_;
+    Canvas* canvas_;
     Size window_;
     AssetFiles* files_;
     AudioPlayer* audio_;

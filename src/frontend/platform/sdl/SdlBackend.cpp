@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -13,10 +14,12 @@
 
 namespace platform {
 
-SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, bool softwareRenderer) : size_(window) {
-    // The canvas draws every pixel itself, so the window only has to show one picture per frame. SDL's
-    // window surface does that without OpenGL; left to itself SDL would open a GL context just to decide
-    // how to back that surface, which costs more start-up time and memory than the whole title screen.
+SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, bool softwareRenderer, bool vsync)
+    : size_(window) {
+    // The software canvas draws every pixel itself, so then the window only has to show one picture per
+    // frame. SDL's window surface does that without OpenGL; left to itself SDL would open a GL context just
+    // to decide how to back that surface, which costs more start-up time and memory than the whole title
+    // screen. The accelerated renderer of the GPU canvas is not concerned by this.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "murkvale: cannot open the display: " << SDL_GetError() << "\n";
@@ -40,30 +43,39 @@ SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, bool soft
         std::cerr << "murkvale: cannot open a window: " << SDL_GetError() << "\n";
         return;
     }
-    // The window surface first; a renderer with --software or where the platform has no such surface.
-    const bool surface = !softwareRenderer && SDL_GetWindowSurface(window_) != nullptr;
-    if (!surface) {
-        if (!softwareRenderer)
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer_) {
-            std::cerr << "murkvale: cannot create a renderer: " << SDL_GetError() << "\n";
-            return;
+    if (!softwareRenderer) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (renderer_) {
+            SDL_RendererInfo info;
+            vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+            SDL_RenderSetLogicalSize(renderer_, w, h);
+            gpu_ = std::make_unique<GpuCanvas>(renderer_, window);
         }
-        SDL_RenderSetLogicalSize(renderer_, w, h);
-        shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-        if (!shown_) {
+    }
+    if (!gpu_) {
+        // The software canvas: its frame copied to the window's surface, or shown through SDL's software
+        // renderer where the platform has no such surface.
+        if (SDL_GetWindowSurface(window_) == nullptr) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            if (!renderer_) {
+                std::cerr << "murkvale: cannot create a renderer: " << SDL_GetError() << "\n";
+                return;
+            }
+            SDL_RenderSetLogicalSize(renderer_, w, h);
+            shown_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            if (!shown_) {
+                std::cerr << "murkvale: cannot create the frame: " << SDL_GetError() << "\n";
+                return;
+            }
+        }
+        frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!frame_) {
             std::cerr << "murkvale: cannot create the frame: " << SDL_GetError() << "\n";
             return;
         }
+        SDL_FillRect(frame_, nullptr, 0xFF000000u);
+        SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);  // shown as it is, a copy and not a blend
     }
-    frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!frame_) {
-        std::cerr << "murkvale: cannot create the frame: " << SDL_GetError() << "\n";
-        return;
-    }
-    SDL_FillRect(frame_, nullptr, 0xFF000000u);
-    SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);  // shown as it is, a copy and not a blend
     SDL_StopTextInput();
     // The sound device is opened after the first frame is shown (openAudio): probing it can take longer
     // than everything else before the title.
@@ -77,12 +89,23 @@ void SdlBackend::openAudio() {
 SdlBackend::~SdlBackend() {
     audio_.reset();
     if (frame_) SDL_FreeSurface(frame_);
+    gpu_.reset();  // before the renderer, which frees the images' copies
     if (shown_) SDL_DestroyTexture(shown_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     TTF_Quit();
     IMG_Quit();
     SDL_Quit();
+}
+
+engine::Canvas* SdlBackend::canvas() { return gpu_.get(); }
+
+std::string SdlBackend::drawingName() const {
+    SDL_RendererInfo info;
+    std::string shownBy = !renderer_                                       ? "window surface"
+                          : SDL_GetRendererInfo(renderer_, &info) == 0 ? std::string(info.name) + " renderer"
+                                                                           : "no renderer";
+    return std::string(gpu_ ? "the GPU canvas (" : "the software canvas (") + shownBy + (vsync_ ? ", vsync)" : ")");
 }
 
 namespace {
@@ -114,7 +137,19 @@ engine::Vec2 SdlBackend::toFrame(int x, int y, const SDL_Rect& shown, engine::Si
     return {fx, frame.height - fy};
 }
 
+SDL_Rect SdlBackend::mouseArea(bool rendererMapsMouse, engine::Size frame, int windowW, int windowH) {
+    const int w = static_cast<int>(frame.width), h = static_cast<int>(frame.height);
+    // With a logical size SDL's renderer letterboxes the picture itself and reports the mouse in frame
+    // points already (a black bar lies outside 0..size); the window surface is letterboxed by present().
+    if (rendererMapsMouse) return {0, 0, w, h};
+    return shownArea(w, h, windowW, windowH);
+}
+
 void SdlBackend::present() {
+    if (gpu_) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
     if (!renderer_) {
         // The window surface is remade by SDL after a resize, so it is asked for every frame.
         SDL_Surface* target = SDL_GetWindowSurface(window_);
@@ -143,28 +178,47 @@ void SdlBackend::present() {
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path, std::string* error) {
-    SDL_Surface* shot = nullptr;
-    bool ok = false;
     if (!renderer_) {
         // What the window surface holds after the last present.
         present();
         SDL_Surface* shown = SDL_GetWindowSurface(window_);
-        shot = shown ? SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        ok = shot != nullptr;
+        SDL_Surface* shot = shown ? SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        bool ok = shot != nullptr && IMG_SavePNG(shot, path.c_str()) == 0;
+        if (!ok && error) *error = SDL_GetError();
+        if (shot) SDL_FreeSurface(shot);
+        return ok;
+    }
+    // What was shown is gone once presented: draw the frame again into the renderer and read it back
+    // before presenting it.
+    if (gpu_) {
+        engine::Director::get().draw();
     } else {
-        // Draw the frame again into the renderer and read it back before it is presented.
         SDL_UpdateTexture(shown_, nullptr, frame_->pixels, frame_->pitch);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, shown_, nullptr, nullptr);
-        shot = SDL_CreateRGBSurfaceWithFormat(0, frame_->w, frame_->h, 32, SDL_PIXELFORMAT_ARGB8888);
-        ok = shot &&
-             SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-        SDL_RenderPresent(renderer_);
+    }
+    const int w = static_cast<int>(size_.width), h = static_cast<int>(size_.height);
+    // The picture fills the renderer's viewport, in output pixels: more than the window's points on a
+    // high-density screen, then scaled back to the window's size.
+    SDL_Rect view{0, 0, w, h};
+    float sx = 1, sy = 1;
+    SDL_RenderGetViewport(renderer_, &view);
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const int vw = static_cast<int>(std::lround(static_cast<float>(view.w) * sx));
+    const int vh = static_cast<int>(std::lround(static_cast<float>(view.h) * sy));
+    SDL_Surface* read = SDL_CreateRGBSurfaceWithFormat(0, vw, vh, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = read && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch) == 0;
+    SDL_RenderPresent(renderer_);
+    SDL_Surface* shot = read;
+    if (ok && (vw != w || vh != h)) {
+        shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ok = shot && SDL_BlitScaled(read, nullptr, shot, nullptr) == 0;
     }
     if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
     if (!ok && error) *error = SDL_GetError();
-    if (shot) SDL_FreeSurface(shot);
+    if (shot && shot != read) SDL_FreeSurface(shot);
+    if (read) SDL_FreeSurface(read);
     return ok;
 }
 
@@ -195,8 +249,7 @@ bool SdlBackend::pumpEvents(engine::Director& director) {
     // window's size, so the mouse is mapped back here.
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(window_, &windowW, &windowH);
-    const SDL_Rect shown = renderer_ ? SDL_Rect{0, 0, static_cast<int>(size_.width), static_cast<int>(size_.height)}
-                                     : shownArea(frame_->w, frame_->h, windowW, windowH);
+    const SDL_Rect shown = mouseArea(renderer_ != nullptr, size_, windowW, windowH);
     auto at = [&](int x, int y) { return toFrame(x, y, shown, size_); };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <SDL_rect.h>
 
 #include "frontend/engine/Vec2.h"
 #include "frontend/platform/Backend.h"
+#include "frontend/platform/sdl/GpuCanvas.h"
 #include "frontend/platform/sdl/MixerAudioPlayer.h"
 
 struct SDL_Keysym;
@@ -16,21 +18,30 @@ struct SDL_Window;
 
 namespace platform {
 
-// A resizable desktop window. Frames are drawn into a surface of the requested window size (the same
-// drawing as headless) and copied to the window's surface (SDL's renderer where there is none, or with
-// --software), scaled to the window: a resized window only scales the picture, every screen keeps laying
-// out for the requested size. The mouse is the
-// finger; Escape (and the Android back key) is the back key; losing focus or being minimised is the
-// background.
+// A resizable desktop window. Frames are drawn by the GPU canvas with SDL's accelerated renderer, at the
+// window's pixel size on high-density screens. With softwareRenderer (or without an accelerated renderer)
+// they are drawn into a surface of the requested window size (the same drawing as headless) and copied to
+// the window's surface without OpenGL (through SDL's software renderer where there is no such surface).
+// Either way a resized window only scales the picture, letterboxed: every screen keeps laying out for the
+// requested size, and the mouse is mapped back to the frame. With vsync the accelerated renderer shows each
+// frame at the display's refresh. The mouse is the finger; Escape (and the Android back key) is the back
+// key; losing focus or being minimised is the background.
 class SdlBackend : public Backend {
 public:
-    SdlBackend(engine::Size window, engine::AssetFiles& files, bool softwareRenderer);
+    SdlBackend(engine::Size window, engine::AssetFiles& files, bool softwareRenderer, bool vsync = true);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    bool ok() const { return frame_ != nullptr; }
+    bool ok() const { return frame_ != nullptr || gpu_ != nullptr; }
+    // The frame surface of the software canvas; null when the GPU canvas draws.
     SDL_Surface* renderer() override { return frame_; }
+    engine::Canvas* canvas() override;
+    GpuCanvas* gpuCanvas() const { return gpu_.get(); }
+    // "the GPU canvas (opengl renderer, vsync)", "the software canvas (window surface)" ..., for --timing.
+    std::string drawingName() const;
+    // Presenting waits for the display's refresh.
+    bool waitsForVsync() const override { return vsync_; }
     engine::Size windowSize() const override { return size_; }
     engine::AudioPlayer& audio() override { return *audio_; }
     void present() override;
@@ -38,7 +49,8 @@ public:
     void openAudio();
     bool pumpEvents(engine::Director& director) override;
     bool isHeadless() const override { return false; }
-    // What the window shows: the frame as the window's renderer drew it, read back from the renderer.
+    // What the window shows: the frame drawn once more by the window's renderer and read back from it
+    // (at the requested window size), or the window surface as last presented.
     bool saveScreenshot(const std::string& path, std::string* error) override;
     // Opens or closes desktop text input (the on-screen keyboard on phones).
     void setTextInput(bool on);
@@ -53,6 +65,10 @@ public:
     // A mouse position in the window (y down) as a point of the frame (points, origin bottom left), for
     // the frame shown at `shown`; outside the frame when the mouse is on a black bar.
     static engine::Vec2 toFrame(int x, int y, const SDL_Rect& shown, engine::Size frame);
+    // The area toFrame maps the mouse through, for a window of that size: the whole frame when a renderer
+    // with a logical size (the GPU canvas, SDL's software renderer) has already mapped the mouse to frame
+    // points, the letterboxed shownArea for the window surface.
+    static SDL_Rect mouseArea(bool rendererMapsMouse, engine::Size frame, int windowW, int windowH);
     // Scripted runs keep running when the window loses focus.
     void setIgnoreFocus(bool ignore) { ignoreFocus_ = ignore; }
 
@@ -62,6 +78,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* shown_ = nullptr;
     SDL_Surface* frame_ = nullptr;
+    std::unique_ptr<GpuCanvas> gpu_;
+    bool vsync_ = false;
     std::unique_ptr<MixerAudioPlayer> audio_;
     bool mouseDown_ = false;
     bool ignoreFocus_ = false;

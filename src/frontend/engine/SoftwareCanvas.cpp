@@ -1,4 +1,4 @@
-#include "frontend/engine/Canvas.h"
+#include "frontend/engine/SoftwareCanvas.h"
 
 #include <SDL.h>
 
@@ -43,21 +43,22 @@ inline const std::uint32_t* rowOf(const SDL_Surface* s, int y) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Surface* target)
+SoftwareCanvas::SoftwareCanvas(SDL_Surface* target)
     : target_(target), window_(static_cast<float>(target->w), static_cast<float>(target->h)) {}
 
-Canvas::PixelBox Canvas::clipBox() const {
+SoftwareCanvas::PixelBox SoftwareCanvas::clipBox() const {
     return clips_.empty() ? PixelBox{0, 0, target_->w, target_->h} : clips_.back();
 }
 
-void Canvas::clear(Color3 c) {
+void SoftwareCanvas::clear(Color3 c) {
+    clips_.clear();
     SDL_FillRect(target_, nullptr, 0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b);
 }
 
 namespace {
 // The target pixels whose centres lie in a window rectangle (y up), cut to a box.
 template <class Box>
-Box pixelsOf(float minX, float minY, float maxX, float maxY, float height, const Box& within) {
+Box coveredPixels(float minX, float minY, float maxX, float maxY, float height, const Box& within) {
     Box b{static_cast<int>(std::ceil(minX - 0.5f)), static_cast<int>(std::floor(height - maxY - 0.5f)) + 1,
           static_cast<int>(std::ceil(maxX - 0.5f)), static_cast<int>(std::floor(height - minY - 0.5f)) + 1};
     b.x0 = std::max(b.x0, within.x0);
@@ -68,7 +69,11 @@ Box pixelsOf(float minX, float minY, float maxX, float maxY, float height, const
 }
 }  // namespace
 
-void Canvas::drawTexture(const Texture& texture, const Rect& source, Size size, const Transform& t, float opacity,
+SoftwareCanvas::PixelBox SoftwareCanvas::pixelsOf(const Rect& r, float height, const PixelBox& within) {
+    return coveredPixels(r.minX(), r.minY(), r.maxX(), r.maxY(), height, within);
+}
+
+void SoftwareCanvas::drawTexture(const Texture& texture, const Rect& source, Size size, const Transform& t, float opacity,
                          Color3 color, bool flipX) {
     if (opacity <= 0 || size.width <= 0 || size.height <= 0 || source.empty()) return;
     const SDL_Surface* img = texture.surface();
@@ -82,13 +87,13 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, Size size, 
          c3 = t.apply({size.width, size.height});
     float minX = std::min({c0.x, c1.x, c2.x, c3.x}), maxX = std::max({c0.x, c1.x, c2.x, c3.x});
     float minY = std::min({c0.y, c1.y, c2.y, c3.y}), maxY = std::max({c0.y, c1.y, c2.y, c3.y});
-    PixelBox box = pixelsOf(minX, minY, maxX, maxY, window_.height, clipBox());
+    PixelBox box = coveredPixels(minX, minY, maxX, maxY, window_.height, clipBox());
     if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
 
     Transform inv = t.inverse();
     std::uint32_t alpha = static_cast<std::uint32_t>(std::lround(std::clamp(opacity, 0.0f, 1.0f) * 255));
     bool plain = alpha == 255 && color == Color3{};
-    bool copy = plain && texture.isOpaque();
+    bool copy = plain && texture.isOpaque();  // for turned images
     float kx = static_cast<float>(sw) / size.width, ky = static_cast<float>(sh) / size.height;
     auto srcColumn = [&](float u) {
         int col = std::min(sw - 1, static_cast<int>(u * kx));
@@ -110,7 +115,8 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, Size size, 
 
     if (inv.b == 0 && inv.c == 0) {
         // No turn: each target column maps to one source column, each row to one source row. The covered
-        // columns are one run, so the inner loops test nothing but alpha.
+        // columns are one run, and the source columns follow them in one direction (left to right, or
+        // right to left when mirrored), so a run of the image's row is one run of target columns.
         columns_.clear();
         int first = -1;
         for (int x = box.x0; x < box.x1; ++x) {
@@ -125,24 +131,35 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, Size size, 
         if (first < 0) return;
         const int n = static_cast<int>(columns_.size());
         const int* cols = columns_.data();
+        const bool rising = cols[n - 1] >= cols[0];
+        // edges[j]: how many target columns show a source column below sx + j.
+        edges_.assign(static_cast<std::size_t>(sw) + 1, 0);
+        for (int i = 0; i < n; ++i) ++edges_[static_cast<std::size_t>(cols[i] - sx + 1)];
+        for (int j = 1; j <= sw; ++j) edges_[j] += edges_[j - 1];
+        const int* edges = edges_.data();
+        const int lo = std::min(cols[0], cols[n - 1]), hi = std::max(cols[0], cols[n - 1]) + 1;
         for (int y = box.y0; y < box.y1; ++y) {
             float v = inv.d * (window_.height - static_cast<float>(y) - 0.5f) + inv.ty;
             if (v < 0 || v >= size.height) continue;
-            const std::uint32_t* in = rowOf(img, srcRow(v));
+            const int row = srcRow(v);
+            const std::uint32_t* in = rowOf(img, row);
             std::uint32_t* out = rowOf(target_, y) + first;
-            if (copy) {
-                for (int i = 0; i < n; ++i) out[i] = in[cols[i]];
-            } else if (plain) {
-                for (int i = 0; i < n; ++i) {
-                    std::uint32_t p = in[cols[i]];
-                    std::uint32_t a = p >> 24;
-                    if (a == 255)
-                        out[i] = p;
-                    else if (a != 0)
-                        out[i] = blendOver(out[i], p, a);
+            int runStart = 0;
+            for (const Texture::Run* r = texture.rowRuns(row); runStart < hi; runStart = r->end, ++r) {
+                if (r->end <= lo || r->kind == Texture::RunKind::Clear) continue;
+                const int a = std::max(runStart, lo) - sx, b = std::min(r->end, hi) - sx;
+                const int i0 = rising ? edges[a] : n - edges[b], i1 = rising ? edges[b] : n - edges[a];
+                if (!plain) {
+                    for (int i = i0; i < i1; ++i) put(out + i, in[cols[i]]);
+                } else if (r->kind == Texture::RunKind::Solid) {
+                    for (int i = i0; i < i1; ++i) out[i] = in[cols[i]];
+                } else {
+                    // Soft: every alpha lies between clear and solid.
+                    for (int i = i0; i < i1; ++i) {
+                        std::uint32_t p = in[cols[i]];
+                        out[i] = blendOver(out[i], p, p >> 24);
+                    }
                 }
-            } else {
-                for (int i = 0; i < n; ++i) put(out + i, in[cols[i]]);
             }
         }
         return;
@@ -161,8 +178,8 @@ void Canvas::drawTexture(const Texture& texture, const Rect& source, Size size, 
     }
 }
 
-void Canvas::fillRect(const Rect& r, Color3 color, float alphaF) {
-    PixelBox box = pixelsOf(r.minX(), r.minY(), r.maxX(), r.maxY(), window_.height, clipBox());
+void SoftwareCanvas::fillRect(const Rect& r, Color3 color, float alphaF) {
+    PixelBox box = pixelsOf(r, window_.height, clipBox());
     std::uint32_t a = static_cast<std::uint32_t>(std::lround(std::clamp(alphaF, 0.0f, 1.0f) * 255));
     if (a == 0) return;
     std::uint32_t p = 0xFF000000u | static_cast<std::uint32_t>(color.r) << 16 | static_cast<std::uint32_t>(color.g) << 8 | color.b;
@@ -172,14 +189,14 @@ void Canvas::fillRect(const Rect& r, Color3 color, float alphaF) {
     }
 }
 
-void Canvas::pushClip(const Rect& r) {
-    PixelBox b = pixelsOf(r.minX(), r.minY(), r.maxX(), r.maxY(), window_.height, clipBox());
+void SoftwareCanvas::pushClip(const Rect& r) {
+    PixelBox b = pixelsOf(r, window_.height, clipBox());
     if (b.x1 < b.x0) b.x1 = b.x0;
     if (b.y1 < b.y0) b.y1 = b.y0;
     clips_.push_back(b);
 }
 
-void Canvas::popClip() {
+void SoftwareCanvas::popClip() {
     if (!clips_.empty()) clips_.pop_back();
 }
 
