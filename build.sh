@@ -94,7 +94,10 @@ case "${1:-}" in
         install_missing
         configure build/bench -DCMAKE_BUILD_TYPE=Release -DMURKVALE_BENCH=ON
         cmake --build build/bench -j "$(jobs)"
-        for b in build/bench/bench_*; do [ -x "$b" ] && "$b"; done
+        # The GPU canvas's runs need a display; without one, Xvfb gives them Mesa's software GL.
+        display=()
+        if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then display=(xvfb-run -a); fi
+        for b in build/bench/bench_*; do [ -x "$b" ] && "${display[@]}" "$b"; done
         ;;
     portability)
         # The rules must also build with clang 14 and libc++ (the planned web build uses them).

@@ -1,7 +1,9 @@
-// The busiest combat frame, headless over the packaged assets: three monsters, Orin's Blizzard
-// playing over its backdrop in the middle of the screen while the monsters shake and blink and
-// their HP gauges are redrawn, Tamsin's Heal All playing on the party bar. Each measured frame is
-// one step of 1/60 s and one draw. Report the median:
+// The busiest combat frame over the packaged assets: three monsters, Orin's Blizzard playing over its
+// backdrop in the middle of the screen while the monsters shake and blink and their HP gauges are
+// redrawn, Tamsin's Heal All playing on the party bar. Each measured frame is one step of 1/60 s, one
+// draw and its presenting, at 960 x 640 and 2400 x 1080, by the software canvas (headless) and by a
+// window's GPU canvas (needs a display: xvfb-run -a bench_combat_frame; without one those runs say so
+// and are skipped). Report the median:
 //   bench_combat_frame --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
@@ -19,7 +21,7 @@
 #include "frontend/engine/Layer.h"
 #include "frontend/engine/Scene.h"
 #include "frontend/flow/CTitleSession.h"
-#include "frontend/platform/headless/HeadlessBackend.h"
+#include "BenchBackend.h"
 
 namespace fs = std::filesystem;
 
@@ -27,31 +29,29 @@ namespace {
 
 class CombatBench {
 public:
-    explicit CombatBench(engine::Size window)
+    CombatBench(engine::Size window, benchstage::Drawing drawing)
         : saves_((fs::temp_directory_path() / ("murkvale-combat-bench-" + std::to_string(getpid()))).string()),
-          backend_(window),
-          files_(MURKVALE_ASSET_ROOT, saves_) {
+          files_(MURKVALE_ASSET_ROOT, saves_),
+          backend_(benchstage::openBackend(window, files_, drawing)) {
         fs::remove_all(saves_);
         fs::create_directories(saves_);
         for (const auto& file : fs::directory_iterator(std::string(MURKVALE_SOURCE_DIR) + "/tests/combat/saves/party")) {
             fs::copy_file(file.path(), fs::path(saves_) / file.path().filename());
         }
-        engine::Director::Services services;
-        services.renderer = backend_.renderer();
-        services.windowSize = backend_.windowSize();
-        services.files = &files_;
-        services.audio = &backend_.audio();
-        engine::Director::install(services);
+        if (!backend_) return;
+        benchstage::installDirector(*backend_, files_);
         engine::Director::get().runWithScene(engine::Scene::wrap(engine::Layer::create()));
         session_ = std::make_unique<CTitleSession>(CDatabaseLoader::directorySource(MURKVALE_ASSET_ROOT), saves_);
         ok_ = session_->loadDatabase().isOk() && session_->loadPlayerInfo().isOk();
         party_ = session_->getUser();
     }
     ~CombatBench() {
-        engine::Director::uninstall();
+        if (backend_) engine::Director::uninstall();
         std::error_code ignored;
         fs::remove_all(saves_, ignored);
     }
+    // False when the GPU canvas was asked for and there is no display with an accelerated renderer.
+    bool drawn() const { return backend_ != nullptr; }
     bool ok() const { return ok_; }
 
     // A fresh fight played up to the first frame of the Blizzard.
@@ -92,6 +92,7 @@ public:
         engine::Director& d = engine::Director::get();
         d.step();
         d.draw();
+        backend_->present();  // the GPU's work is done by the time the frame is shown (nothing headless)
         --framesLeft_;
     }
     bool needsRebuild() const { return framesLeft_ <= 0; }
@@ -114,8 +115,8 @@ private:
     }
 
     std::string saves_;
-    platform::HeadlessBackend backend_;
     engine::AssetFiles files_;
+    std::unique_ptr<platform::Backend> backend_;
     std::unique_ptr<CTitleSession> session_;
     CUser party_;
     bool ok_ = false;
@@ -124,8 +125,15 @@ private:
     int framesLeft_ = 0;
 };
 
-void busiestCombatFrame(benchmark::State& state, float width, float height) {
-    CombatBench bench({width, height});
+using benchstage::Drawing;
+
+// Arguments: the frame's width and height.
+void busiestCombatFrame(benchmark::State& state, Drawing drawing) {
+    CombatBench bench({static_cast<float>(state.range(0)), static_cast<float>(state.range(1))}, drawing);
+    if (!bench.drawn()) {
+        state.SkipWithError(benchstage::kNoGpu);
+        return;
+    }
     if (!bench.ok() || !bench.rebuild()) {
         state.SkipWithError("the party or the fight could not be set up");
         return;
@@ -138,13 +146,15 @@ void busiestCombatFrame(benchmark::State& state, float width, float height) {
         }
         bench.frame();
     }
+    state.SetLabel(std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)) + ", " +
+                   benchstage::drawingName(drawing));
 }
 
-void BM_CombatFrame960x640(benchmark::State& state) { busiestCombatFrame(state, 960, 640); }
-void BM_CombatFrame2400x1080(benchmark::State& state) { busiestCombatFrame(state, 2400, 1080); }
+void BM_CombatFrame(benchmark::State& state) { busiestCombatFrame(state, Drawing::Software); }
+void BM_CombatFrameGpu(benchmark::State& state) { busiestCombatFrame(state, Drawing::Gpu); }
 
 }  // namespace
 
-BENCHMARK(BM_CombatFrame960x640)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CombatFrame2400x1080)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CombatFrame)->Args({960, 640})->Args({2400, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CombatFrameGpu)->Args({960, 640})->Args({2400, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

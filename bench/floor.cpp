@@ -1,6 +1,8 @@
 // The dungeon floor screen: its set-up (the floor generated, its tile map written and loaded, the item boxes
 // placed: what the loading page waits for) and its busiest frame (the map moving under the party, the boss
-// on the last floor, a trap sweeping a room), stepped and drawn headless at 960 x 640. Report the medians.
+// on the last floor, a trap sweeping a room), stepped, drawn and presented at 960 x 640 and 2400 x 1080 by
+// the software canvas (headless) and by a window's GPU canvas (needs a display: xvfb-run -a bench_floor;
+// without one those runs say so and are skipped). Report the medians.
 //   bench_floor --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
 #include <benchmark/benchmark.h>
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,27 +23,25 @@
 #include "frontend/engine/Director.h"
 #include "frontend/engine/Scene.h"
 #include "frontend/engine/TileMapView.h"
-#include "frontend/platform/headless/HeadlessBackend.h"
 #include "frontend/ui/Effects.h"
 #include "model/CUser.h"
+#include "BenchBackend.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A headless director over the build's assets, the game data and a hero: what a floor needs.
+using benchstage::Drawing;
+
+// A director over the build's assets, the game data and a hero: what a floor needs.
 class Bench {
 public:
-    Bench()
+    explicit Bench(engine::Size window = {960, 640}, Drawing drawing = Drawing::Software)
         : writable_((fs::temp_directory_path() / ("murkvale-bench-floor-" + std::to_string(getpid()))).string()),
-          backend_({960, 640}),
-          files_(MURKVALE_ASSET_ROOT, writable_) {
-        engine::Director::Services services;
-        services.renderer = backend_.renderer();
-        services.windowSize = backend_.windowSize();
-        services.files = &files_;
-        services.audio = &backend_.audio();
-        engine::Director::install(services);
+          files_(MURKVALE_ASSET_ROOT, writable_),
+          backend_(benchstage::openBackend(window, files_, drawing)) {
+        if (!backend_) return;
+        benchstage::installDirector(*backend_, files_);
         CDatabaseLoader loader(db_, CDatabaseLoader::directorySource(MURKVALE_ASSET_ROOT));
         ok_ = static_cast<bool>(loader.loadDatabase());
         hero_ = CUser(1, "Bench", OCCUPATION_FIGHTER, 0, 0, 0, 5, 250, 250, 250, 250, Statpoint{5, 5, 5, 5}, true);
@@ -51,12 +52,15 @@ public:
         dungeon_ = db_.dungeonList.getDungeonByID(1);
     }
     ~Bench() {
-        engine::Director::uninstall();
+        if (backend_) engine::Director::uninstall();
         std::error_code ignored;
         fs::remove_all(writable_, ignored);
     }
 
+    // False when the GPU canvas was asked for and there is no display with an accelerated renderer.
+    bool drawn() const { return backend_ != nullptr; }
     bool ok() const { return ok_; }
+    void present() { backend_->present(); }
     std::shared_ptr<DungeonScene> floor(int number) {
         hero_.setHP(hero_.getMHP());
         return DungeonScene::create(nullptr, dungeon_, number, refs_);
@@ -66,8 +70,8 @@ public:
 
 private:
     std::string writable_;
-    platform::HeadlessBackend backend_;
     engine::AssetFiles files_;
+    std::unique_ptr<platform::Backend> backend_;
     CGameDatabase db_;
     bool ok_ = false;
     CUser hero_;
@@ -132,8 +136,14 @@ void BM_FloorFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorFirstFrame)->Unit(benchmark::kMillisecond);
 
-void BM_FloorBusiestFrame(benchmark::State& state) {
-    Bench bench;
+// Arguments: the frame's width and height.
+void busiestFloorFrame(benchmark::State& state, Drawing drawing) {
+    const engine::Size window{static_cast<float>(state.range(0)), static_cast<float>(state.range(1))};
+    Bench bench(window, drawing);
+    if (!bench.drawn()) {
+        state.SkipWithError(benchstage::kNoGpu);
+        return;
+    }
     if (!bench.ok()) {
         state.SkipWithError("the game data did not load");
         return;
@@ -158,9 +168,16 @@ void BM_FloorBusiestFrame(benchmark::State& state) {
     for (auto _ : state) {
         director.step();
         director.draw();
+        bench.present();  // the GPU's work is done by the time the frame is shown (nothing headless)
     }
+    state.SetLabel(std::to_string(state.range(0)) + "x" + std::to_string(state.range(1)) + ", " +
+                   benchstage::drawingName(drawing));
 }
-BENCHMARK(BM_FloorBusiestFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FloorBusiestFrame(benchmark::State& state) { busiestFloorFrame(state, Drawing::Software); }
+void BM_FloorBusiestFrameGpu(benchmark::State& state) { busiestFloorFrame(state, Drawing::Gpu); }
+BENCHMARK(BM_FloorBusiestFrame)->Args({960, 640})->Args({2400, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FloorBusiestFrameGpu)->Args({960, 640})->Args({2400, 1080})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
