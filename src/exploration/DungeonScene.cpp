@@ -346,31 +346,18 @@ void DungeonScene::charactorCallBack(engine::Button* button) {
                                             refs_.skillList, refs_.itemList);
             break;
         }
-        case CFloorInput::Action::CloseMinimap:
-            disappearMiniMap();
-            break;
-        case CFloorInput::Action::LeaveFloorResult:
-            touchInResultTable();
-            break;
-        case CFloorInput::Action::LeaveCombatResult:
-            touchInCombatResultTable();
-            break;
         default:
+            closeOverlay(CFloorInput::partyBar(screenState_));
             break;
     }
 }
 
 void DungeonScene::onBackKey() {
-    switch (CFloorInput::backKey(screenState_)) {
-        case CFloorInput::Action::CloseMinimap:
-            disappearMiniMap();
-            break;
-        case CFloorInput::Action::LeaveFloorResult:
-            touchInResultTable();
-            break;
-        case CFloorInput::Action::LeaveCombatResult:
-            touchInCombatResultTable();
-            break;
+    const CFloorInput::Action action = CFloorInput::backKey(screenState_);
+    if (closeOverlay(action)) {
+        return;
+    }
+    switch (action) {
         case CFloorInput::Action::AskExitGame:
             askExitGame();
             break;

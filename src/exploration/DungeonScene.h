@@ -13,6 +13,7 @@
 #include "frontend/flow/GameRefs.h"
 #include "frontend/ui/soundManager.h"
 #include "model/CDungeon.h"
+#include "exploration/CFloorInput.h"
 #include "exploration/CResultTableState.h"
 
 struct CEffectCue;
@@ -124,6 +125,8 @@ public:
     void minimapButtonCallback(engine::Button* button);
     void drawMiniMap();
     void disappearMiniMap();
+    // Closes the minimap or leaves a result table when the action says so; false for any other action.
+    bool closeOverlay(CFloorInput::Action action);
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

@@ -179,13 +179,8 @@ void DungeonScene::drawItemBox() {
 
 void DungeonScene::itemBoxButtonCallback(engine::Button* button) {
     // A box under an open minimap or a result table takes the touch first; it is the overlay's touch.
-    if (!leaving_) {
-        switch (CFloorInput::tap(screenState_)) {
-            case CFloorInput::Action::CloseMinimap: disappearMiniMap(); return;
-            case CFloorInput::Action::LeaveFloorResult: touchInResultTable(); return;
-            case CFloorInput::Action::LeaveCombatResult: touchInCombatResultTable(); return;
-            default: break;
-        }
+    if (!leaving_ && closeOverlay(CFloorInput::tap(screenState_))) {
+        return;
     }
     if (screenState_ != CFloorInput::kExploring || leaving_) {
         return;

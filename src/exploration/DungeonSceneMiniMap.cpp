@@ -54,17 +54,25 @@ void DungeonScene::minimapButtonCallback(engine::Button*) {
         case CFloorInput::Action::OpenMinimap:
             drawMiniMap();
             break;
+        default:
+            closeOverlay(CFloorInput::minimapButton(screenState_));
+            break;
+    }
+}
+
+bool DungeonScene::closeOverlay(CFloorInput::Action action) {
+    switch (action) {
         case CFloorInput::Action::CloseMinimap:
             disappearMiniMap();
-            break;
+            return true;
         case CFloorInput::Action::LeaveFloorResult:
             touchInResultTable();
-            break;
+            return true;
         case CFloorInput::Action::LeaveCombatResult:
             touchInCombatResultTable();
-            break;
+            return true;
         default:
-            break;
+            return false;
     }
 }
 

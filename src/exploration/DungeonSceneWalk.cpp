@@ -160,20 +160,9 @@ void DungeonScene::onTouchEnded(const engine::Touch& touch) {
     if (leaving_) {
         return;
     }
-    switch (CFloorInput::tap(screenState_)) {
-        case CFloorInput::Action::CloseMinimap:
-            disappearMiniMap();
-            return;
-        case CFloorInput::Action::LeaveFloorResult:
-            touchInResultTable();
-            return;
-        case CFloorInput::Action::LeaveCombatResult:
-            touchInCombatResultTable();
-            return;
-        case CFloorInput::Action::Explore:
-            break;
-        default:
-            return;
+    const CFloorInput::Action action = CFloorInput::tap(screenState_);
+    if (closeOverlay(action) || action != CFloorInput::Action::Explore) {
+        return;
     }
     engine::Node* view = getChildByTag(kMapTag);
     if (view == nullptr) {
