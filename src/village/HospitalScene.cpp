@@ -47,10 +47,6 @@ ConfirmLook layerLook() {
 }
 
 // Screens are built with every run-wide list; these stand in for a missing one so the screen stays safe.
-CUser& heroOf(const GameRefs& refs) {
-    static CUser nobody;
-    return refs.user != nullptr ? *refs.user : nobody;
-}
 const CHospitalItemList& servicesOf(const GameRefs& refs) {
     static const CHospitalItemList none;
     return refs.hospitalItemList != nullptr ? *refs.hospitalItemList : none;
@@ -58,15 +54,6 @@ const CHospitalItemList& servicesOf(const GameRefs& refs) {
 const CStatusList& statusesOf(const GameRefs& refs) {
     static const CStatusList none;
     return refs.statusList != nullptr ? *refs.statusList : none;
-}
-
-std::shared_ptr<engine::Label> rowLabel(engine::Node* row, const std::string& text, const char* font, float x, float y,
-                                        int tag) {
-    auto label = engine::Label::create(text, font);
-    label->setAnchorPoint({0, 0});
-    label->setPosition(x, y);
-    row->addChild(label, 10, tag);
-    return label;
 }
 
 }  // namespace

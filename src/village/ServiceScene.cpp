@@ -358,3 +358,17 @@ void ServiceScene::onReturn() {
     settingCharactor();
     setMessageAreaByItem(-1);
 }
+
+CUser& ServiceScene::heroOf(const GameRefs& refs) {
+    static CUser nobody;
+    return refs.user != nullptr ? *refs.user : nobody;
+}
+
+std::shared_ptr<engine::Label> ServiceScene::rowLabel(engine::Node* row, const std::string& text, const char* font,
+                                                      float x, float y, int tag) {
+    auto label = engine::Label::create(text, font);
+    label->setAnchorPoint({0, 0});
+    label->setPosition(x, y);
+    row->addChild(label, 10, tag);
+    return label;
+}

@@ -13,6 +13,8 @@
 #include "frontend/flow/GameRefs.h"
 #include "frontend/ui/soundManager.h"
 
+class CUser;
+
 namespace engine {
 class Label;
 class Node;
@@ -106,6 +108,12 @@ public:
 
 protected:
     ServiceScene(engine::Node* caller, const GameRefs& refs, ServiceLook look);
+
+    // The hero, or an empty one for a screen built without a party, so the screen stays safe.
+    static CUser& heroOf(const GameRefs& refs);
+    // A label in a row: anchor (0, 0) at (x, y), depth 10, with its tag.
+    static std::shared_ptr<engine::Label> rowLabel(engine::Node* row, const std::string& text, const char* font,
+                                                   float x, float y, int tag);
 
     // Builds the whole frame (screen tag must already be set): background, party bar, money bar, list,
     // then the welcome message.

@@ -60,22 +60,9 @@ ConfirmLook layerLook(bool fire) {
 }
 
 // Screens are built with every run-wide list; these stand in for a missing one so the screen stays safe.
-CUser& heroOf(const GameRefs& refs) {
-    static CUser nobody;
-    return refs.user != nullptr ? *refs.user : nobody;
-}
 const CCharactorList& catalogueOf(const GameRefs& refs) {
     static const CCharactorList none;
     return refs.charactorList != nullptr ? *refs.charactorList : none;
-}
-
-std::shared_ptr<engine::Label> rowLabel(engine::Node* row, const std::string& text, const char* font, float x, float y,
-                                        int tag) {
-    auto label = engine::Label::create(text, font);
-    label->setAnchorPoint({0, 0});
-    label->setPosition(x, y);
-    row->addChild(label, 10, tag);
-    return label;
 }
 
 }  // namespace
