@@ -1,6 +1,7 @@
 # The combat screen: headless gtest screen tests (test_combat_screen, tests/combatscreen/) and the
 # play scripts tests/combat/scripts/combat_*.txt (ctest combat.<name>), each from a profile of
-# tests/combat/saves/ and checked against tests/combat/expect/<name>.txt.
+# tests/combat/saves/ (the script's "# save:" line) and checked against tests/combat/expect/<name>/checks.txt
+# by the runner the title-flow scripts use.
 if(MURKVALE_FRONTEND)
   file(GLOB_RECURSE mv_combat_screen_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/combatscreen/*.cpp)
   if(mv_combat_screen_tests)
@@ -21,14 +22,15 @@ if(MURKVALE_FRONTEND)
   foreach(script ${mv_combat_scripts})
     get_filename_component(name ${script} NAME_WE)
     set(mv_combat_script_args -DPROGRAM=$<TARGET_FILE:murkvale> -DSCRIPT=${script} -DNAME=${name}
-        -DOUT=${CMAKE_BINARY_DIR}/combat-out/${name} -DASSETS=${MURKVALE_ASSET_ROOT} -DSOURCE_DIR=${CMAKE_SOURCE_DIR})
+        -DOUT=${CMAKE_BINARY_DIR}/combat-out/${name} -DASSETS=${MURKVALE_ASSET_ROOT} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+        -DSUITE=tests/combat)
     add_test(NAME combat.${name}
-      COMMAND ${CMAKE_COMMAND} ${mv_combat_script_args} -P ${CMAKE_SOURCE_DIR}/tests/combat/run_combat_script.cmake
+      COMMAND ${CMAKE_COMMAND} ${mv_combat_script_args} -P ${CMAKE_SOURCE_DIR}/tests/flow/run_flow_script.cmake
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(combat.${name} PROPERTIES LABELS "combat;script")
     if(name MATCHES "^combat_screens")
       list(APPEND mv_combat_screen_runs COMMAND ${CMAKE_COMMAND} ${mv_combat_script_args}
-           -DSHOTS=${CMAKE_SOURCE_DIR}/docs/screens -P ${CMAKE_SOURCE_DIR}/tests/combat/run_combat_script.cmake)
+           -DSCREENS=${CMAKE_SOURCE_DIR}/docs/screens -DQUANTIZE=ON -P ${CMAKE_SOURCE_DIR}/tests/flow/run_flow_script.cmake)
     endif()
   endforeach()
   # The screenshots of the combat_screens* scripts go to docs/screens with: cmake --build . --target combat_screens

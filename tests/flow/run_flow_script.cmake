@@ -1,7 +1,10 @@
 # Runs one title-flow play script headless and checks what it left behind.
 #   -DPROGRAM= -DSCRIPT= -DNAME= -DOUT= -DASSETS= -DSOURCE_DIR= [-DSCREENS=<dir to copy the shots into>]
+#   [-DQUANTIZE=ON: the shots copied to SCREENS are reduced to 256 colours, plenty for the pixel-art screens]
 #   [-DSUITE=<folder under SOURCE_DIR holding saves/, gamedata/ and expect/; default tests/flow>]
-# A first script line "# options: --start-dungeon 1 --seed-time 1128" adds program options.
+# The script's leading comment lines may hold
+#   # options: --start-dungeon 1 --seed-time 1128    program options, given after --seed-time 1000
+#   # save: PROFILE                                  seed OUT/data from saves/PROFILE/ (a profile several scripts share)
 # Before the run: OUT is emptied; the save files of tests/flow/saves/NAME/ (if any) seed OUT/data, and the
 # data files of tests/flow/gamedata/NAME/ (if any) replace those of the packaged game data.
 # After the run: every file of tests/flow/expect/NAME/data/ must equal the file of that name in OUT/data,
@@ -15,9 +18,25 @@
 if(NOT SUITE)
   set(SUITE tests/flow)
 endif()
+
+# The leading comment lines: "# options: ..." and "# save: PROFILE".
+set(extra_options "")
+set(profile ${NAME})
+file(STRINGS ${SCRIPT} script_lines)
+foreach(line ${script_lines})
+  if(NOT line MATCHES "^#")
+    break()
+  endif()
+  if(line MATCHES "^# options: (.*)$")
+    separate_arguments(extra_options UNIX_COMMAND "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# save: *([^ ]+)$")
+    set(profile ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/data)
-set(seed ${SOURCE_DIR}/${SUITE}/saves/${NAME})
+set(seed ${SOURCE_DIR}/${SUITE}/saves/${profile})
 if(IS_DIRECTORY ${seed})
   file(GLOB seed_files ${seed}/*)
   file(COPY ${seed_files} DESTINATION ${OUT}/data)
@@ -39,13 +58,6 @@ if(IS_DIRECTORY ${overlay})
   file(COPY ${ASSETS}/DefaultData DESTINATION ${assets})
   file(GLOB overlay_files ${overlay}/*)
   file(COPY ${overlay_files} DESTINATION ${assets}/DefaultData)
-endif()
-
-# A first line "# options: ..." adds program options (given last, so they win over the defaults above).
-set(extra_options "")
-file(STRINGS ${SCRIPT} first_line LIMIT_COUNT 1)
-if(first_line MATCHES "^# options: (.*)$")
-  separate_arguments(extra_options UNIX_COMMAND "${CMAKE_MATCH_1}")
 endif()
 
 execute_process(
@@ -133,5 +145,16 @@ endif()
 
 if(SCREENS)
   file(GLOB shots ${OUT}/*.png)
-  file(COPY ${shots} DESTINATION ${SCREENS})
+  foreach(shot ${shots})
+    get_filename_component(shot_name ${shot} NAME)
+    set(reduced 1)
+    if(QUANTIZE)
+      execute_process(COMMAND /usr/bin/python3 -c
+        "import sys; from PIL import Image; Image.open(sys.argv[1]).convert('RGB').quantize(256).save(sys.argv[2], optimize=True)"
+        ${shot} ${SCREENS}/${shot_name} RESULT_VARIABLE reduced)
+    endif()
+    if(NOT reduced EQUAL 0)
+      file(COPY ${shot} DESTINATION ${SCREENS})
+    endif()
+  endforeach()
 endif()
