@@ -14,11 +14,13 @@
 #include "frontend/engine/Menu.h"
 #include "frontend/engine/Sprite.h"
 #include "frontend/ui/CMessageManager.h"
+#include "frontend/ui/CancelBar.h"
 #include "frontend/ui/CharactorBar.h"
 #include "frontend/ui/Effects.h"
 #include "model/CUser.h"
 #include "village/CDungeonMenu.h"
 #include "village/StatusScene.h"
+#include "village/VillageScene.h"
 
 namespace {
 
@@ -101,7 +103,6 @@ void DungeonSelectScene::settingBackground() {
     engine::Director& director = engine::Director::get();
     const float sx = director.scaleX();
     const float sy = director.scaleY();
-    const float s = director.screenScale();
     const engine::Size window = director.getWinSize();
 
     auto background = engine::Sprite::create(kBackground, engine::Rect(0, 0, 480, 320));
@@ -113,41 +114,9 @@ void DungeonSelectScene::settingBackground() {
     background->addChild(keeper, 1);
 
     // The hour bar, the message bar, the two message lines and the hour label, as on the hub.
-    auto hourBar = engine::Sprite::create("Interface/Dungeon/hour_bar.png", engine::Rect(0, 0, 90, 24));
-    hourBar->setAnchorPoint({0, 1});
-    hourBar->setScale(sx, sy);
-    hourBar->setPosition(0, window.height);
-    addChild(hourBar, 5);
-    auto messageBar = engine::Sprite::create("Interface/Dungeon/message_bar.png", engine::Rect(0, 0, 390, 40));
-    messageBar->setAnchorPoint({0, 1});
-    messageBar->setScale(sx, sy);
-    messageBar->setPosition(90 * sx, window.height);
-    addChild(messageBar, 5);
-    for (int line = 0; line < 2; ++line) {
-        auto label = engine::Label::create(" ", "Font/20px.fnt");
-        label->setAnchorPoint({0, 1});
-        label->setScale(sx, sy);
-        label->setPosition((90 + 15) * sx, window.height - (2 + 16 * static_cast<float>(line)) * sy);
-        addChild(label, 6, CMessageManager::kMessageLine1Tag + line);
-    }
-    auto hour = engine::Label::create("  0", "Font/20px.fnt");
-    hour->setColor({255, 204, 204});
-    hour->setScale(s);
-    hour->setAnchorPoint({0, 1});
-    hour->setPosition(6 * sx, window.height - 2 * sy);
-    addChild(hour, 6, kHourLabelTag);
-
-    auto cancel = engine::Button::create("Interface/Combat/cancel_bar.png", "Interface/Combat/cancel_bar_selected.png",
-                                         engine::Rect(0, 0, 35, 40), [this](engine::Button*) { cancelBarCallback(); });
-    cancel->setAnchorPoint({0, 0.5f});
-    cancel->setScale(s);
-    cancel->setPosition(0, window.height / 2);
-    auto cancelMenu = engine::Menu::create();
-    cancelMenu->addChild(cancel, 0, kCancelBarTag);
-    cancelMenu->setPosition(-35 * s, 0);
-    cancelMenu->setOpacity(0);
-    cancelMenu->runAction(engine::together(engine::moveTo(0.3, {0, 0}), engine::fadeIn(0.3)));
-    addChild(cancelMenu, 5, kCancelBarTag);
+    VillageScene::drawTopBars(this);
+    cancel_bar::draw(this, "Interface/Combat/cancel_bar.png", "Interface/Combat/cancel_bar_selected.png", {0, 0.5f},
+                     {0, window.height / 2}, [this](engine::Button*) { cancelBarCallback(); });
 }
 
 void DungeonSelectScene::drawDungeonSelectMenu() {

@@ -13,6 +13,7 @@
 #include "frontend/flow/ProblemPanel.h"
 #include "frontend/flow/SaveReport.h"
 #include "frontend/ui/CMessageManager.h"
+#include "frontend/ui/CancelBar.h"
 #include "frontend/ui/CharactorBar.h"
 #include "frontend/ui/PopupMenu.h"
 #include "model/CUser.h"
@@ -29,8 +30,6 @@ constexpr float kMoneyBarWidth = 105;
 constexpr float kMoneyBarHeight = 37;
 constexpr float kMoneyBarY = 63;
 constexpr float kScrollDriftLimit = 15;  // design units the list may move before the selection is let go
-
-float screenScale() { return engine::Director::get().screenScale(); }
 
 }  // namespace
 
@@ -64,18 +63,8 @@ void ServiceScene::settingBackground() {
     VillageScene::drawTopBars(this);
 
     // The cancel bar at the left edge, its middle at half the window height, sliding in.
-    const float s = screenScale();
-    auto menu = engine::Menu::create();
-    auto button = engine::Button::create(kCancelBar, kCancelBarSelected, engine::Rect(0, 0, 35, 40),
-                                         [this](engine::Button*) { cancelBarCallback(); });
-    button->setAnchorPoint({0, 0.5f});
-    button->setScale(s);
-    button->setPosition(0, director.getWinSize().height / 2);
-    menu->addChild(button, 0, kCancelBarTag);
-    menu->setPosition(-35 * s, 0);
-    menu->setOpacity(0);
-    menu->runAction(engine::together(engine::moveTo(kSlideSeconds, {0, 0}), engine::fadeIn(kSlideSeconds)));
-    addChild(menu, 5, kCancelBarTag);
+    cancel_bar::draw(this, kCancelBar, kCancelBarSelected, {0, 0.5f}, {0, director.getWinSize().height / 2},
+                     [this](engine::Button*) { cancelBarCallback(); });
 }
 
 void ServiceScene::settingCharactor() {

@@ -10,6 +10,7 @@
 #include "frontend/flow/ProblemPanel.h"
 #include "frontend/flow/SaveReport.h"
 #include "frontend/ui/CMessageManager.h"
+#include "frontend/ui/CancelBar.h"
 #include "frontend/ui/CharactorBar.h"
 #include "model/CUser.h"
 #include "village/CSkillLearning.h"
@@ -55,7 +56,6 @@ void SkillConfScene::settingBackground() {
     const engine::Size window = director.getWinSize();
     const float sx = director.scaleX();
     const float sy = director.scaleY();
-    const float s = director.screenScale();
 
     auto background = engine::Sprite::create(background_, engine::Rect(0, 0, 480, 320));
     background->setScale(sx, sy);
@@ -79,17 +79,8 @@ void SkillConfScene::settingBackground() {
         addChild(label, 6, CMessageManager::kMessageLine1Tag + line);
     }
 
-    auto cancel = engine::Button::create("Interface/Status/cancel_bar.png", "Interface/Status/cancel_bar_selected.png",
-                                         engine::Rect(0, 0, 35, 40), [this](engine::Button*) { cancelBarCallback(); });
-    cancel->setAnchorPoint({0, 0.5f});
-    cancel->setScale(s);
-    cancel->setPosition(0, window.height / 2);
-    auto cancelMenu = engine::Menu::create();
-    cancelMenu->addChild(cancel, 0, kCancelBarTag);
-    cancelMenu->setPosition(-35 * s, 0);
-    cancelMenu->setOpacity(0);
-    cancelMenu->runAction(engine::together(engine::moveTo(0.3, {0, 0}), engine::fadeIn(0.3)));
-    addChild(cancelMenu, 5, kCancelBarTag);
+    cancel_bar::draw(this, "Interface/Status/cancel_bar.png", "Interface/Status/cancel_bar_selected.png", {0, 0.5f},
+                     {0, window.height / 2}, [this](engine::Button*) { cancelBarCallback(); });
 }
 
 void SkillConfScene::drawSkillPoint(bool animate) {

@@ -12,6 +12,7 @@
 #include "frontend/flow/ProblemPanel.h"
 #include "frontend/flow/SaveReport.h"
 #include "frontend/ui/CMessageManager.h"
+#include "frontend/ui/CancelBar.h"
 #include "frontend/ui/CharactorBar.h"
 #include "frontend/ui/PopupMenu.h"
 #include "model/CExpTable.h"
@@ -158,21 +159,10 @@ void StatusScene::drawMessageBar() {
 
 void StatusScene::drawCancelBar() {
     engine::Director& director = engine::Director::get();
-    const float s = director.screenScale();
-    auto button = engine::Button::create("Interface/Status/cancel_bar.png", "Interface/Status/cancel_bar_selected.png",
-                                         engine::Rect(0, 0, 35, 40),
-                                         [this](engine::Button* b) { cancelBarCallback(b); });
     // In the top-left corner, where the hub's hour bar would be: at half the window height it
     // would cover the weapon slot.
-    button->setAnchorPoint({0, 1});
-    button->setScale(s);
-    button->setPosition(0, director.getWinSize().height);
-    auto menu = engine::Menu::create();
-    menu->addChild(button, 0, kCancelBarTag);
-    menu->setPosition(-35 * s, 0);
-    menu->setOpacity(0);
-    menu->runAction(engine::together(engine::moveTo(0.3, {0, 0}), engine::fadeIn(0.3)));
-    addChild(menu, 5, kCancelBarTag);
+    cancel_bar::draw(this, "Interface/Status/cancel_bar.png", "Interface/Status/cancel_bar_selected.png", {0, 1},
+                     {0, director.getWinSize().height}, [this](engine::Button* b) { cancelBarCallback(b); });
 }
 
 void StatusScene::settingStatusBar() {
