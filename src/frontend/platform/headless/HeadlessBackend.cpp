@@ -1,7 +1,6 @@
 #include "frontend/platform/headless/HeadlessBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <iostream>
@@ -9,7 +8,6 @@
 namespace platform {
 
 HeadlessBackend::HeadlessBackend(engine::Size window) : size_(window) {
-    IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(window.width), static_cast<int>(window.height), 32,
                                               SDL_PIXELFORMAT_ARGB8888);
@@ -20,7 +18,6 @@ HeadlessBackend::HeadlessBackend(engine::Size window) : size_(window) {
 HeadlessBackend::~HeadlessBackend() {
     if (surface_) SDL_FreeSurface(surface_);
     TTF_Quit();
-    IMG_Quit();
     SDL_Quit();
 }
 
