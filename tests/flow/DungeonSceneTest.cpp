@@ -404,8 +404,7 @@ TEST(DungeonScene, FightOutcomesComeBackThroughTheFloorsCalls) {
         run.plant(next, ROOM_EVENT_MONSTER);
         run.tapCell(door.getX(), door.getY());
         ASSERT_TRUE(run.untilCombat()) << "walking into the monster room starts the fight";
-        EXPECT_FALSE(run.director().audio().isMusicPlaying() &&
-                     run.director().audio().currentMusic() == "sfx/Dungeon/background/Damp Cave.mp3")
+        EXPECT_NE(run.director().audio().currentMusic(), "sfx/Dungeon/background/Damp Cave.mp3")
             << "the floor's music stops for the fight";
         const FloorRun::Fight fight = run.playFight(escape ? FloorRun::Tactic::Run : FloorRun::Tactic::Attack);
         ASSERT_EQ(fight.outcome, escape ? CCombat::Outcome::Escaped : CCombat::Outcome::Victory);
