@@ -643,6 +643,7 @@ TEST(DungeonScene, EnteringTheBossRoomStartsTheBossFightOnce) {
     for (int move = 0; move < 80 && bossFights == 0; ++move) {
         ASSERT_EQ(floor->getScreenState(), 0) << move;
         const int target = floor->getBossRoom();
+        ASSERT_GE(target, 0) << "the boss left the floor without a boss fight";
         ASSERT_NE(target, floor->getCurrentRoom()) << "the boss never walks into the party's room";
         const CMap& map = floor->getMap();
         std::vector<int> from(DungeonScene::kRoomCount, -1);
