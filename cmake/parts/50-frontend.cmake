@@ -1,7 +1,8 @@
 # The presentation engine over SDL2, the screens and the `murkvale` program.
 if(MURKVALE_FRONTEND)
   find_package(PkgConfig REQUIRED)
-  pkg_check_modules(MV_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf)
+  pkg_check_modules(MV_SDL REQUIRED IMPORTED_TARGET sdl2)
+  pkg_check_modules(MV_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
   # The image library: the browser build reads its pictures with it; on the desktop the PNG library does,
   # and only the tests (which compare our reader with it) link it.
   pkg_check_modules(MV_SDL_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
@@ -55,6 +56,13 @@ if(MURKVALE_FRONTEND)
     target_compile_definitions(murkvale_engine PRIVATE MURKVALE_LOAD_MIXER)
   else()
     target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_MIXER)
+  endif()
+  # The TrueType library likewise, the first time a text field draws (engine/TtfLibrary.h).
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    target_include_directories(murkvale_engine PUBLIC ${MV_TTF_INCLUDE_DIRS})
+    target_compile_definitions(murkvale_engine PRIVATE MURKVALE_LOAD_TTF)
+  else()
+    target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_TTF)
   endif()
 
   # Screens: every *Scene*.cpp outside the engine, plus the shared screen pieces and the title flow.

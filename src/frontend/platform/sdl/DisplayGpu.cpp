@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <cstring>
 #include <initializer_list>
 
 #if defined(SDL_VIDEO_DRIVER_X11) && !defined(__EMSCRIPTEN__)
@@ -20,17 +21,19 @@ bool x11ExtensionsShowGpu(bool (*hasExtension)(const char* name, void* context),
 
 #ifdef MURKVALE_DISPLAY_GPU_X11
 namespace {
-using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
+using ListExtensions = char** (*)(Display*, int*);
+using FreeExtensionList = int (*)(char**);
 
-struct X11Query {
-    Display* display;
-    QueryExtension query;
+struct ExtensionNames {
+    char** names;
+    int count;
 };
 
-bool hasX11Extension(const char* name, void* context) {
-    auto* x = static_cast<X11Query*>(context);
-    int opcode = 0, event = 0, error = 0;
-    return x->query(x->display, name, &opcode, &event, &error) != 0;
+bool listed(const char* name, void* context) {
+    auto* list = static_cast<ExtensionNames*>(context);
+    for (int i = 0; i < list->count; ++i)
+        if (std::strcmp(list->names[i], name) == 0) return true;
+    return false;
 }
 }  // namespace
 #endif
@@ -43,11 +46,17 @@ bool rendersOnGpu(SDL_Window* window) {
     // SDL has loaded libX11 itself (Debian's SDL loads it at run time), so it is looked up, not linked.
     void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!x11) return true;
-    auto query = reinterpret_cast<QueryExtension>(dlsym(x11, "XQueryExtension"));
+    // One round trip to the server for all its extension names.
+    auto list = reinterpret_cast<ListExtensions>(dlsym(x11, "XListExtensions"));
+    auto freeList = reinterpret_cast<FreeExtensionList>(dlsym(x11, "XFreeExtensionList"));
     bool gpu = true;
-    if (query) {
-        X11Query x{info.info.x11.display, query};
-        gpu = x11ExtensionsShowGpu(hasX11Extension, &x);
+    if (list && freeList) {
+        ExtensionNames names{nullptr, 0};
+        names.names = list(info.info.x11.display, &names.count);
+        if (names.names) {
+            gpu = x11ExtensionsShowGpu(listed, &names);
+            freeList(names.names);
+        }
     }
     dlclose(x11);
     return gpu;

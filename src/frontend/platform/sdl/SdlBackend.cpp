@@ -1,7 +1,6 @@
 #include "frontend/platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <cmath>
 #include <cstring>
@@ -10,6 +9,7 @@
 
 #include "frontend/engine/Director.h"
 #include "frontend/engine/PngFile.h"
+#include "frontend/engine/TtfLibrary.h"
 #include "frontend/platform/sdl/DisplayGpu.h"
 #include "frontend/platform/web/WebPage.h"
 
@@ -35,7 +35,6 @@ SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, CanvasCho
                   << "--headless runs without a window)\n";
         return;
     }
-    TTF_Init();
     int w = static_cast<int>(window.width), h = static_cast<int>(window.height);
     window_ = SDL_CreateWindow("Murkvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -95,7 +94,7 @@ SdlBackend::~SdlBackend() {
     if (shown_) SDL_DestroyTexture(shown_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    TTF_Quit();
+    engine::TtfLibrary::quitIfLoaded();
     SDL_Quit();
 }
 
