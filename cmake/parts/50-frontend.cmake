@@ -49,20 +49,14 @@ if(MURKVALE_FRONTEND)
     target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_SDL_IMAGE)
   endif()
   target_link_libraries(murkvale_engine PRIVATE ${CMAKE_DL_LIBS})  # quietens the sound library's probe
-  # On Linux the sound library is loaded when the window opens its sound device, after the first frame
-  # (start-up, docs/startup.md): only its headers are needed to build.
+  # On Linux the sound library is loaded when the window opens its sound device, after the first frame, and
+  # the TrueType library the first time a text field draws (start-up, docs/startup.md): only their headers
+  # are needed to build.
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    target_include_directories(murkvale_engine PUBLIC ${MV_MIXER_INCLUDE_DIRS})
-    target_compile_definitions(murkvale_engine PRIVATE MURKVALE_LOAD_MIXER)
+    target_include_directories(murkvale_engine PUBLIC ${MV_MIXER_INCLUDE_DIRS} ${MV_TTF_INCLUDE_DIRS})
+    target_compile_definitions(murkvale_engine PRIVATE MURKVALE_LOAD_MIXER MURKVALE_LOAD_TTF)
   else()
-    target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_MIXER)
-  endif()
-  # The TrueType library likewise, the first time a text field draws (engine/TtfLibrary.h).
-  if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    target_include_directories(murkvale_engine PUBLIC ${MV_TTF_INCLUDE_DIRS})
-    target_compile_definitions(murkvale_engine PRIVATE MURKVALE_LOAD_TTF)
-  else()
-    target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_TTF)
+    target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_MIXER PkgConfig::MV_TTF)
   endif()
 
   # Screens: every *Scene*.cpp outside the engine, plus the shared screen pieces and the title flow.
