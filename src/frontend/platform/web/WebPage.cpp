@@ -11,6 +11,7 @@
 #include "frontend/engine/Director.h"
 #include "frontend/engine/Label.h"
 #include "frontend/engine/Node.h"
+#include "frontend/engine/TextField.h"
 #include "frontend/platform/headless/ScriptRunner.h"
 
 namespace {
@@ -78,7 +79,7 @@ EMSCRIPTEN_KEEPALIVE void murkvale_web_back() {
 }
 
 // A node by tag path below the running screen, as JSON: whether it is found and shown, its centre in window
-// points with the origin at the top left (as the page's pointer sees it) and, for a label, its text.
+// points with the origin at the top left (as the page's pointer sees it) and, for a label or a text field, its text.
 EMSCRIPTEN_KEEPALIVE const char* murkvale_web_query(const char* path) {
     static std::string answer;
     if (!engine::Director::exists()) return "{\"found\":false,\"why\":\"the game is not running\"}";
@@ -95,6 +96,7 @@ EMSCRIPTEN_KEEPALIVE const char* murkvale_web_query(const char* path) {
              ",\"width\":" + std::to_string(director.getWinSize().width) +
              ",\"height\":" + std::to_string(director.getWinSize().height);
     if (auto* label = dynamic_cast<engine::Label*>(node)) answer += ",\"label\":" + jsonString(label->getString());
+    if (auto* field = dynamic_cast<engine::TextField*>(node)) answer += ",\"label\":" + jsonString(field->getString());
     answer += "}";
     return answer.c_str();
 }
