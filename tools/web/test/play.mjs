@@ -1,8 +1,9 @@
 // Plays the browser version in Chromium as a phone would: an 844 x 390 landscape touch screen. A new game is
 // started by touches, a class chosen, the village reached; the page is reloaded and Continue must bring the same
-// hero back. A second phone with three pixels to the CSS pixel plays a new game again: the canvas must keep the
-// screen's real pixels and the touches must land as on the first. Every step leaves a screenshot in the given
-// folder (844 x 390; the high-density phone's at its own pixels).
+// hero back; every packaged sound must load. A second phone with three pixels to the CSS pixel plays a new game
+// again: the canvas must keep the screen's real pixels and the touches must land as on the first. The busiest
+// frames are timed at pixel ratios 1, 2 and 3. Every step leaves a screenshot in the given folder (844 x 390;
+// the high-density phone's at its own pixels).
 //   node play.mjs SITE_DIR SCREENS_DIR
 import { chromium } from 'playwright-core';
 import http from 'node:http';
@@ -250,6 +251,15 @@ try {
     menu: phoneShot(h, '02-start-menu.png'), name: phoneShot(h, '03-name.png'), klass: phoneShot(h, '04-class.png'),
     tutorial: phoneShot(h, '05-tutorial.png'), village: phoneShot(h, '06-village.png'),
   });
+
+  // The page's sound is encoded apart from the desktop's: every packaged effect and track must load.
+  h.step = 'sound';
+  const sound = await page.evaluate(() =>
+    JSON.parse(Module.ccall('murkvale_web_sound_check', 'string', ['string'], ['/assets'])));
+  check(sound.open && sound.loaded > 0 && sound.failed.length === 0,
+        `every packaged sound loads (${sound.open ? '' : 'no sound device; '}${sound.loaded} loaded` +
+        `${sound.failed && sound.failed.length ? '; failed: ' + sound.failed.join(', ') : ''})`);
+  console.log(`sound: ${sound.loaded} effects and tracks load`);
 
   h.step = 'back';
   await page.goBack();

@@ -2,9 +2,11 @@
 
 #ifdef __EMSCRIPTEN__
 
+#include <SDL_mixer.h>
 #include <emscripten.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "data/CProfileStore.h"
@@ -76,6 +78,40 @@ EMSCRIPTEN_KEEPALIVE void murkvale_web_delete() {
 // The browser's back button or the page's own back: the device back key.
 EMSCRIPTEN_KEEPALIVE void murkvale_web_back() {
     if (engine::Director::exists()) engine::Director::get().backKey();
+}
+
+// Every sound of the packaged assets loaded once through the sound library, as the game loads them (effects
+// as samples, music as tracks), for the page's tests: the page's copy of the sound is encoded apart from the
+// desktop's. JSON: whether the device is open, how many loaded, and the ones that did not (with the reason).
+EMSCRIPTEN_KEEPALIVE const char* murkvale_web_sound_check(const char* root) {
+    static std::string answer;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return "{\"open\":false}";
+    int loaded = 0;
+    std::string failed;
+    auto fail = [&](const std::string& path, const std::string& why) {
+        failed += (failed.empty() ? "" : ",") + jsonString(path + ": " + why);
+    };
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(root ? root : "", error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string path = it->path().string(), ext = it->path().extension().string();
+        if (ext == ".wav") {
+            Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+            if (chunk && chunk->alen > 0) ++loaded;
+            else fail(path, chunk ? "no samples" : Mix_GetError());
+            if (chunk) Mix_FreeChunk(chunk);
+        } else if (ext == ".mp3") {
+            Mix_Music* music = Mix_LoadMUS(path.c_str());
+            if (music && Mix_MusicDuration(music) > 0) ++loaded;
+            else fail(path, music ? "no length" : Mix_GetError());
+            if (music) Mix_FreeMusic(music);
+        }
+    }
+    if (error) fail(root ? root : "", error.message());
+    answer = "{\"open\":true,\"loaded\":" + std::to_string(loaded) + ",\"failed\":[" + failed + "]}";
+    return answer.c_str();
 }
 
 // A node by tag path below the running screen, as JSON: whether it is found and shown, its centre in window
