@@ -228,6 +228,11 @@ async function busiestFrames(h, label, shotName) {
 }
 
 const phoneShot = (h, name) => () => h.shot(name);
+// The canvas's pixels the page should choose for an 844 x 390 page at that pixel ratio, given its cap.
+function pixelsFor(ratio, most) {
+  const k = Math.max(1, Math.min(ratio, Math.sqrt(most / (844 * 390))));
+  return { width: Math.round(844 * k), height: Math.round(390 * k) };
+}
 const frames = {};
 let current = null;
 try {
@@ -322,10 +327,7 @@ try {
   await sharp.waitForGame();
   const dense = await sharp.canvas();
   const expected = await sharp.page.evaluate(() => ({ width: pixelWidth, height: pixelHeight, most: MOST_PIXELS }));
-  const real = { width: 844 * 3, height: 390 * 3 };
-  const wanted = real.width * real.height <= expected.most ? real
-    : { width: Math.round(844 * Math.sqrt(expected.most / (844 * 390))),
-        height: Math.round(390 * Math.sqrt(expected.most / (844 * 390))) };
+  const wanted = pixelsFor(3, expected.most);
   check(dense.width === 844 && dense.height === 390, `the high-density canvas is shown at the page's size ` +
         `(${dense.width} x ${dense.height})`);
   check(dense.pixelWidth === wanted.width && dense.pixelHeight === wanted.height,
@@ -346,6 +348,30 @@ try {
     ? sharp.shot('15-sharp-boss-fight.png', { scale: 'device', clip: { x: 444, y: 80, width: 400, height: 200 } })
     : Promise.resolve());
   await sharp.context.close();
+
+  // A screen denser than the cap allows: the canvas keeps fewer pixels than the screen has, at a ratio that is
+  // not a whole number, and a tap must still land on its button.
+  const denser = await phone(4);
+  current = denser;
+  denser.step = 'capped loading';
+  await denser.page.goto(url);
+  await denser.waitForGame();
+  const capped = await denser.canvas();
+  const most = await denser.page.evaluate(() => MOST_PIXELS);
+  const cap = pixelsFor(4, most);
+  check(capped.pixelWidth === cap.width && capped.pixelHeight === cap.height &&
+        capped.pixelWidth * capped.pixelHeight <= most && capped.width === 844 && capped.height === 390,
+        `past the cap the canvas keeps ${cap.width} x ${cap.height} pixels, shown at 844 x 390 ` +
+        `(${capped.pixelWidth} x ${capped.pixelHeight} at ${capped.width} x ${capped.height})`);
+  await denser.page.waitForTimeout(1200);
+  await denser.tapDesign(240, 160);
+  const menu = await denser.waitForNode('3/5');
+  check(menu.shown && menu.width === cap.width, `past the cap a tap opens the start menu (${menu.why || 'shown'}, ` +
+        `laid out for ${menu.width} x ${menu.height})`);
+  await denser.page.waitForTimeout(600);
+  await denser.tapNode('3/5');
+  check((await denser.waitForNode('10/11', 5)).shown, 'past the cap a tap on New Game lands on it: the name is asked');
+  await denser.context.close();
   current = null;
 } catch (e) {
   check(false, `${current ? current.step : 'setup'}: ${e.message}`);
