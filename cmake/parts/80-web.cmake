@@ -53,7 +53,18 @@ if(EMSCRIPTEN AND TARGET murkvale)
     "SHELL:--shell-file ${mv_web_tools}/shell.html"
     "SHELL:--preload-file ${mv_web_assets}@/assets"
     "SHELL:--preload-file ${mv_web_font}@/assets/Font/LiberationSans-Regular.ttf")
+  # The page is linked again when one of these changes.
+  set(mv_web_link_inputs ${mv_web_tools}/pre.js ${mv_web_tools}/shell.html ${mv_web_tools}/exported-functions.json
+      ${mv_web_font} ${mv_web_assets_stamp})
   set_target_properties(murkvale PROPERTIES
     OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${mv_web_site}
-    LINK_DEPENDS "${mv_web_tools}/pre.js;${mv_web_tools}/exported-functions.json;${mv_web_tools}/shell.html;${mv_web_font};${mv_web_assets_stamp}")
+    LINK_DEPENDS "${mv_web_link_inputs}")
+endif()
+
+# The page's asset packer needs only Python and sox: it is tested with the desktop's tests.
+if(NOT EMSCRIPTEN)
+  add_test(NAME web.pack_assets
+    COMMAND ${MURKVALE_ASSET_PYTHON} -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tools/web/test -p "test_*.py"
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tools/web/test)
+  set_tests_properties(web.pack_assets PROPERTIES LABELS assets)
 endif()

@@ -75,9 +75,9 @@ def main(root, out):
                 os.remove(path)
     jobs = int(os.environ.get("MURKVALE_JOBS") or os.cpu_count() or 2)
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        for done in pool.map(lambda job: make(*job), todo):
-            pass
+        list(pool.map(lambda job: make(*job), todo))
     print("web assets: %d files made again, %d in all" % (len(todo), len(wanted)))
+    return len(todo)
 
 
 if __name__ == "__main__":
