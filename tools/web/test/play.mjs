@@ -372,6 +372,33 @@ try {
   await denser.tapNode('3/5');
   check((await denser.waitForNode('10/11', 5)).shown, 'past the cap a tap on New Game lands on it: the name is asked');
   await denser.context.close();
+
+  // A browser without WebGL: the software canvas draws, at CSS pixels, and the game still plays by touch.
+  const noGpu = await phone(3);
+  current = noGpu;
+  noGpu.step = 'no WebGL';
+  await noGpu.context.addInitScript(() => {
+    const plain = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+      return /webgl/i.test(type) ? null : plain.call(this, type, ...rest);
+    };
+  });
+  const before = log.length;
+  await noGpu.page.goto(`${url}?options=--timing`);
+  await noGpu.waitForGame();
+  await noGpu.page.waitForTimeout(300);
+  const drawing = log.slice(before).find((l) => l.includes('drawing with')) || 'nothing said';
+  check(drawing.includes('the software canvas'), `without WebGL the software canvas draws (${drawing})`);
+  const soft = await noGpu.canvas();
+  check(soft.pixelWidth === 844 && soft.pixelHeight === 390 && soft.width === 844 && soft.height === 390,
+        `without WebGL the canvas keeps CSS pixels (${soft.pixelWidth} x ${soft.pixelHeight} at ` +
+        `${soft.width} x ${soft.height})`);
+  await noGpu.page.waitForTimeout(1200);
+  await noGpu.tapDesign(240, 160);
+  await noGpu.page.waitForTimeout(600);
+  await noGpu.tapNode('3/5');
+  check((await noGpu.waitForNode('10/11', 5)).shown, 'without WebGL taps open the start menu and New Game');
+  await noGpu.context.close();
   current = null;
 } catch (e) {
   check(false, `${current ? current.step : 'setup'}: ${e.message}`);
