@@ -21,7 +21,8 @@ inline constexpr const char* kNoGpu = "no window with an accelerated renderer (r
 // Null when the GPU canvas was asked for and cannot be had.
 inline std::unique_ptr<platform::Backend> openBackend(engine::Size window, engine::AssetFiles& files, Drawing drawing) {
     if (drawing == Drawing::Software) return std::make_unique<platform::HeadlessBackend>(window);
-    auto sdl = std::make_unique<platform::SdlBackend>(window, files, false, /*vsync*/ false);
+    auto sdl = std::make_unique<platform::SdlBackend>(window, files, platform::SdlBackend::CanvasChoice::Gpu,
+                                                      /*vsync*/ false);
     if (!sdl->ok() || sdl->canvas() == nullptr) return nullptr;  // no display, or only the software renderer
     return sdl;
 }

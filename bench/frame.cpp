@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -24,6 +23,7 @@
 #include "frontend/engine/Director.h"
 #include "frontend/engine/FrameCache.h"
 #include "frontend/engine/Layer.h"
+#include "frontend/engine/PngFile.h"
 #include "frontend/engine/Scene.h"
 #include "frontend/engine/Sprite.h"
 #include "frontend/engine/TileMapView.h"
@@ -68,7 +68,7 @@ std::string writeAssets(bool translucent) {
         SDL_Rect r{(k % 8) * 32, (k / 8) * 32, 32, 32};
         SDL_FillRect(tiles, &r, 0xFF000000u | (nextValue(seed) << 9) | nextValue(seed));
     }
-    IMG_SavePNG(tiles, (root + "/tiles.png").c_str());
+    engine::png_file::save(tiles, root + "/tiles.png");
     SDL_FreeSurface(tiles);
     std::string bytes;
     for (int i = 0; i < 75 * 75; ++i) {
@@ -95,7 +95,7 @@ std::string writeAssets(bool translucent) {
                  std::to_string(f * 32) + ",0},{32,32}}</string><key>rotated</key><false/></dict>\n";
     }
     plist += "</dict></dict></plist>\n";
-    IMG_SavePNG(sheet, (root + "/spark.png").c_str());
+    engine::png_file::save(sheet, root + "/spark.png");
     SDL_FreeSurface(sheet);
     std::ofstream(root + "/spark.plist") << plist;
     return root;
@@ -111,7 +111,8 @@ struct Stage {
         root = writeAssets(translucent);
         files = std::make_unique<AssetFiles>(root, root + "/data");
         if (gpu) {
-            auto sdl = std::make_unique<platform::SdlBackend>(window, *files, false, /*vsync*/ false);
+            auto sdl = std::make_unique<platform::SdlBackend>(window, *files, platform::SdlBackend::CanvasChoice::Gpu,
+                                                                 /*vsync*/ false);
             if (!sdl->ok() || !sdl->canvas()) return;
             backend = std::move(sdl);
         } else {

@@ -1,7 +1,11 @@
 # The presentation engine over SDL2, the screens and the `murkvale` program.
 if(MURKVALE_FRONTEND)
   find_package(PkgConfig REQUIRED)
-  pkg_check_modules(MV_SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+  pkg_check_modules(MV_SDL REQUIRED IMPORTED_TARGET sdl2)
+  pkg_check_modules(MV_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+  # The image library: the browser build reads its pictures with it; on the desktop the PNG library does,
+  # and only the tests (which compare our reader with it) link it.
+  pkg_check_modules(MV_SDL_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
   pkg_check_modules(MV_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
   if(NOT EMSCRIPTEN)
     # The texture cache reads PNGs itself (faster than the image library); the browser build has the
@@ -41,15 +45,18 @@ if(MURKVALE_FRONTEND)
   if(TARGET PkgConfig::MV_PNG)
     target_link_libraries(murkvale_engine PRIVATE PkgConfig::MV_PNG)
     target_compile_definitions(murkvale_engine PRIVATE MURKVALE_HAVE_LIBPNG=1)
+  else()
+    target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_SDL_IMAGE)
   endif()
   target_link_libraries(murkvale_engine PRIVATE ${CMAKE_DL_LIBS})  # quietens the sound library's probe
-  # On Linux the sound library is loaded when the window opens its sound device, after the first frame
-  # (start-up, docs/startup.md): only its headers are needed to build.
+  # On Linux the sound library is loaded when the window opens its sound device, after the first frame, and
+  # the TrueType library the first time a text field draws (start-up, docs/startup.md): only their headers
+  # are needed to build.
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    target_include_directories(murkvale_engine PUBLIC ${MV_MIXER_INCLUDE_DIRS})
-    target_compile_definitions(murkvale_engine PRIVATE MURKVALE_LOAD_MIXER)
+    target_include_directories(murkvale_engine PUBLIC ${MV_MIXER_INCLUDE_DIRS} ${MV_TTF_INCLUDE_DIRS})
+    target_compile_definitions(murkvale_engine PRIVATE MURKVALE_LOAD_MIXER MURKVALE_LOAD_TTF)
   else()
-    target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_MIXER)
+    target_link_libraries(murkvale_engine PUBLIC PkgConfig::MV_MIXER PkgConfig::MV_TTF)
   endif()
 
   # Screens: every *Scene*.cpp outside the engine, plus the shared screen pieces and the title flow.
@@ -84,7 +91,7 @@ if(MURKVALE_FRONTEND)
     # The floor generator's tile-map writer: the engine must read the files it writes.
     target_link_libraries(test_frontend PRIVATE murkvale_engine mv_dungeon GTest::gtest GTest::gtest_main)
     # The sound device tests ask the sound library itself what plays.
-    target_link_libraries(test_frontend PRIVATE PkgConfig::MV_MIXER)
+    target_link_libraries(test_frontend PRIVATE PkgConfig::MV_MIXER PkgConfig::MV_SDL_IMAGE)
     if(TARGET PkgConfig::MV_PNG)
       target_link_libraries(test_frontend PRIVATE PkgConfig::MV_PNG)
     endif()
@@ -121,6 +128,27 @@ if(MURKVALE_FRONTEND)
               "-DOPTIONS=--demo" -DXVFB=${MURKVALE_XVFB_RUN} -P ${CMAKE_SOURCE_DIR}/tests/scripts/run.cmake
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(window.demo_screen PROPERTIES LABELS "frontend;script;window" RUN_SERIAL TRUE)
+  endif()
+
+  # The window's canvas: a virtual display has no GPU, so the window draws with the software canvas unless
+  # told otherwise (OpenGL there is a software rasteriser, slower to open and to draw with).
+  if(MURKVALE_XVFB_RUN AND EXISTS ${CMAKE_SOURCE_DIR}/tests/scripts/demo_screen.txt)
+    foreach(mv_choice "automatic|software canvas \\(window surface" "gpu|GPU canvas" "software|software canvas \\(window surface")
+      string(REPLACE "|" ";" mv_choice "${mv_choice}")
+      list(GET mv_choice 0 mv_option)
+      list(GET mv_choice 1 mv_expected)
+      set(mv_flag "")
+      if(NOT mv_option STREQUAL "automatic")
+        set(mv_flag --${mv_option})
+      endif()
+      add_test(NAME window.canvas_${mv_option}
+        COMMAND ${MURKVALE_XVFB_RUN} -a $<TARGET_FILE:murkvale> --demo --timing ${mv_flag}
+                --script ${CMAKE_SOURCE_DIR}/tests/scripts/demo_screen.txt --data-dir ${CMAKE_BINARY_DIR}/script-out/canvas-${mv_option}
+                --assets ${MURKVALE_ASSET_ROOT} --seed-time 1000)
+      set_tests_properties(window.canvas_${mv_option} PROPERTIES LABELS "frontend;window" TIMEOUT 60
+                           ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;MURKVALE_SCRIPT_OUT=${CMAKE_BINARY_DIR}/script-out/canvas-${mv_option}"
+                           PASS_REGULAR_EXPRESSION "drawing with the ${mv_expected}")
+    endforeach()
   endif()
 
   # A window nobody sees is a failure: with a video driver that shows nothing the game says so and exits.

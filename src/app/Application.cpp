@@ -68,7 +68,11 @@ int Application::run(const SceneFactory& firstScene) {
         backend_ = std::move(headless);
     } else {
         // A scripted run plays its frames as fast as it can.
-        auto window = std::make_unique<platform::SdlBackend>(size, *files_, options_.softwareRenderer,
+        using Choice = platform::SdlBackend::CanvasChoice;
+        const Choice choice = options_.windowCanvas == ProgramOptions::WindowCanvas::Gpu        ? Choice::Gpu
+                              : options_.windowCanvas == ProgramOptions::WindowCanvas::Software ? Choice::Software
+                                                                                                : Choice::Automatic;
+        auto window = std::make_unique<platform::SdlBackend>(size, *files_, choice,
                                                              /*vsync*/ options_.script.empty());
         if (!window->ok()) return 1;
         window->setIgnoreFocus(!options_.script.empty());

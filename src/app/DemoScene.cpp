@@ -1,7 +1,6 @@
 #include "app/DemoScene.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "core/Utf8Text.h"
 #include "frontend/engine/Actions.h"
 #include "frontend/engine/AssetFiles.h"
+#include "frontend/engine/PngFile.h"
 #include "frontend/engine/Button.h"
 #include "frontend/engine/Director.h"
 #include "frontend/engine/FrameCache.h"
@@ -80,7 +80,7 @@ std::string writePanel(const std::string& name, int w, int h, Uint32 frame, Uint
     SDL_FillRect(img, nullptr, frame);
     SDL_Rect inner{2, 2, w - 4, h - 4};
     SDL_FillRect(img, &inner, fill);
-    IMG_SavePNG(img, path.c_str());
+    engine::png_file::save(img, path);
     SDL_FreeSurface(img);
     return path;
 }
@@ -235,7 +235,7 @@ std::string DemoScene::writeDemoMap() {
         SDL_Rect inner{r.x + 2, r.y + 2, 28, 28};
         SDL_FillRect(set, &inner, colours[t] + 0x00101010u);
     }
-    IMG_SavePNG(set, tiles.c_str());
+    engine::png_file::save(set, tiles);
     SDL_FreeSurface(set);
     const int cols = 8, rows = 6;
     std::vector<unsigned char> bytes;

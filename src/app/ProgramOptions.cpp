@@ -18,7 +18,7 @@ bool parseInt(const std::string& s, long long min, long long max, long long& out
 
 const char* ProgramOptions::usage() {
     return "usage: murkvale [--headless] [--script FILE] [--data-dir DIR] [--assets DIR] [--seed-time T]\n"
-           "                [--window WxH] [--software] [--demo] [--frames N] [--timing]\n"
+           "                [--window WxH] [--gpu | --software] [--demo] [--frames N] [--timing]\n"
            "                [--start-dungeon ID] [--start-combat DUNGEON_ID[,COUNT|,boss]]\n"
            "  --headless       no window and no audio device; fixed 1/60 s frames, sounds recorded\n"
            "  --script FILE    play the script (docs/scripts.md), then exit; non-zero on the first failed line\n"
@@ -27,6 +27,8 @@ const char* ProgramOptions::usage() {
            "  --assets DIR     the packaged assets (default: the build's asset folder)\n"
            "  --seed-time T    the clock value the random generator is seeded from (replays a run)\n"
            "  --window WxH     window size in points (default 960x640)\n"
+           "  --gpu            draw the window with the GPU canvas even where the display has no GPU\n"
+           "                   (there OpenGL is a software rasteriser, slower than the software canvas)\n"
            "  --software       draw the window with the software canvas (the same pixels as headless),\n"
            "                   copied to the window's surface without OpenGL, instead of the GPU canvas\n"
            "  --demo           open the engine demo screen instead of the title\n"
@@ -55,7 +57,9 @@ bool ProgramOptions::parse(const std::vector<std::string>& args, ProgramOptions&
         } else if (a == "--demo") {
             out.demo = true;
         } else if (a == "--software") {
-            out.softwareRenderer = true;
+            out.windowCanvas = WindowCanvas::Software;
+        } else if (a == "--gpu") {
+            out.windowCanvas = WindowCanvas::Gpu;
         } else if (a == "--timing") {
             out.timing = true;
         } else if (a == "--help" || a == "-h") {

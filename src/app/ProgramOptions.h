@@ -9,7 +9,10 @@
 struct ProgramOptions {
     bool headless = false;
     bool demo = false;
-    bool softwareRenderer = false;
+    // Which canvas draws the window: the GPU one where the display renders on a GPU (automatic), or
+    // always the GPU one (--gpu), or always the software one (--software).
+    enum class WindowCanvas { Automatic, Gpu, Software };
+    WindowCanvas windowCanvas = WindowCanvas::Automatic;
     bool timing = false;
     bool help = false;
     std::string script;

@@ -52,13 +52,6 @@ GameRefs withCatalogues(GameRefs refs) {
 }
 }  // namespace
 
-DungeonScene::CombatStandIn& DungeonScene::combatStandIn() {
-    static CombatStandIn standIn;
-    return standIn;
-}
-
-void DungeonScene::setCombatStandIn(CombatStandIn standIn) { combatStandIn() = std::move(standIn); }
-
 std::shared_ptr<engine::Scene> DungeonScene::scene(engine::Node* caller, const CDungeon& dungeon, int floor,
                                                    const GameRefs& refs) {
     auto layer = create(caller, dungeon, floor, refs);

@@ -75,11 +75,6 @@ public:
     // stderr and stays where it got to.
     static std::shared_ptr<engine::Scene> startRunScene(int dungeonID);
 
-    // The fight of the room check goes through here while the combat screen is not there: a test
-    // stand-in reports the outcome through the same calls the combat screen makes. Empty: push it.
-    using CombatStandIn = std::function<void(DungeonScene& floor, const CMonsterList& monsters, bool boss)>;
-    static void setCombatStandIn(CombatStandIn standIn);
-
     // Called back by the combat screen and the status screen.
     int getDuringHour() const { return hour_; }
     void increaseCombatInfoForResultTable(int turns, int monsters, int experience, int gold);
@@ -195,7 +190,6 @@ protected:
     CResultTableState resultTable_;
 
 private:
-    static CombatStandIn& combatStandIn();
     bool setUp();
     void settingBackground();
     void drawFloorMarks();
@@ -215,7 +209,7 @@ private:
     void showMapProblem();
     void springTrap(const CRoomEvent& trap, float factor);
     void showItemMessage(const std::string& bar, const std::string& text, const std::string& itemImage);
-    void pushCombat(const CMonsterList& monsters, bool boss);
+    void pushCombat(const CMonsterList& monsters);  // the combat screen tells a boss by its type
     void saveProfile();
     void popToHub();
     std::string backgroundPath() const;

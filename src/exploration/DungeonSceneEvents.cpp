@@ -95,13 +95,9 @@ void DungeonScene::springTrap(const CRoomEvent& trap, float factor) {
     }
 }
 
-void DungeonScene::pushCombat(const CMonsterList& monsters, bool boss) {
+void DungeonScene::pushCombat(const CMonsterList& monsters) {
     if (monsters.empty()) {
         screenState_ = CFloorInput::kExploring;  // the dungeon has no such monsters: nothing to fight
-        return;
-    }
-    if (combatStandIn()) {
-        combatStandIn()(*this, monsters, boss);
         return;
     }
     auto combat = CombatScene::scene(this, monsters, refs_);
@@ -114,7 +110,7 @@ void DungeonScene::pushCombatSceneNormal() {
     sound_.stopBGMusic();
     const CDungeonHasMonsterList links =
         refs_.dungeonHasMonsterList->getDungeonHasMonsterByDungeonID(dungeon_.getID());
-    pushCombat(CMonsterList::getRandumMonsterList(*refs_.monsterList, links, normalMonsterCount_), false);
+    pushCombat(CMonsterList::getRandumMonsterList(*refs_.monsterList, links, normalMonsterCount_));
 }
 
 void DungeonScene::pushCombatSceneBoss() {
@@ -125,7 +121,7 @@ void DungeonScene::pushCombatSceneBoss() {
     for (const CMonster& monster : CMonsterList::getRandumMonsterList(*refs_.monsterList, links, 2)) {
         monsters.insertMonster(monster);
     }
-    pushCombat(monsters, true);
+    pushCombat(monsters);
 }
 
 void DungeonScene::drawCombatInEffect() {

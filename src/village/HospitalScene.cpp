@@ -13,13 +13,6 @@
 
 namespace {
 
-constexpr const char* kFont20 = "Font/20px.fnt";
-constexpr const char* kFont30 = "Font/30px.fnt";
-constexpr engine::Color3 kGoldColour{255, 153, 0};
-constexpr int kNameTag = 2110;
-constexpr int kPriceTag = 2111;
-constexpr float kGoldGap = 2;  // row units (the rows' container is stretched to the window)
-
 ServiceLook hospitalLook() {
     ServiceLook look;
     look.background = HospitalScene::kBackground;
@@ -33,33 +26,11 @@ ServiceLook hospitalLook() {
     return look;
 }
 
-ConfirmLook layerLook() {
-    ConfirmLook look;
-    look.image = "Interface/Hospital/item_buy_layer.png";
-    look.size = {332, 89};
-    look.okImage = "Interface/Hospital/item_buy_ok_button.png";
-    look.okSelected = "Interface/Hospital/item_buy_ok_button_selected.png";
-    look.cancelImage = "Interface/Hospital/item_buy_cancel_button.png";
-    look.cancelSelected = "Interface/Hospital/item_buy_cancel_button_selected.png";
-    look.okAt = {83, 25};
-    look.cancelAt = {249, 25};
-    return look;
-}
-
-// Screens are built with every run-wide list; these stand in for a missing one so the screen stays safe.
-const CHospitalItemList& servicesOf(const GameRefs& refs) {
-    static const CHospitalItemList none;
-    return refs.hospitalItemList != nullptr ? *refs.hospitalItemList : none;
-}
-const CStatusList& statusesOf(const GameRefs& refs) {
-    static const CStatusList none;
-    return refs.statusList != nullptr ? *refs.statusList : none;
-}
-
 }  // namespace
 
 HospitalScene::HospitalScene(engine::Node* caller, const GameRefs& refs)
-    : ServiceScene(caller, refs, hospitalLook()), hospital_(heroOf(refs), servicesOf(refs), statusesOf(refs)) {}
+    : ServiceScene(caller, refs, hospitalLook()),
+      hospital_(heroOf(refs), listOf(refs.hospitalItemList), listOf(refs.statusList)) {}
 
 std::shared_ptr<engine::Scene> HospitalScene::scene(engine::Node* caller, const GameRefs& refs) {
     return engine::Scene::wrap(create(caller, refs));
@@ -77,9 +48,8 @@ void HospitalScene::drawRow(engine::Node* row, int index) {
     if (service == nullptr) {
         return;
     }
-    rowLabel(row, service->getName(), kFont30, 21, 17, kNameTag);
-    auto price = rowLabel(row, std::to_string(hospital_.price(*service)), kFont20, 21, 5, kPriceTag);
-    rowLabel(row, "G", kFont20, 21 + price->getContentSize().width + kGoldGap, 5, -1)->setColor(kGoldColour);
+    rowName(row, service->getName());
+    rowPrice(row, hospital_.price(*service), 21);
 }
 
 void HospitalScene::setMessageAreaByItem(int index) {
@@ -103,16 +73,15 @@ bool HospitalScene::onSecondTouch(int index) {
 
 void HospitalScene::drawItemBuyLayer(int row) {
     drawConfirmLayer(
-        layerLook(), row, [this](engine::Button* ok) { itemBuyOkButtonCallback(ok); },
+        confirmLook("Hospital", "Interface/Hospital/item_buy_layer.png"), row, [this](engine::Button* ok) { itemBuyOkButtonCallback(ok); },
         [this](engine::Button* cancel) { itemBuyCancelButtonCallback(cancel); });
 }
 
 void HospitalScene::itemBuyCancelButtonCallback(engine::Button*) { closeConfirmLayer(); }
 
 void HospitalScene::itemBuyOkButtonCallback(engine::Button* sender) {
-    const int row = sender == nullptr ? -1 : sender->getTag();
-    if (!isRowCurrent(row)) {
-        closeConfirmLayer();
+    const int row = confirmedRow(sender, false);
+    if (row < 0) {
         return;
     }
     const CHospital::Answer answer = hospital_.buy(row);

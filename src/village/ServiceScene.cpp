@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "combat/CTurnAction.h"
 #include "frontend/engine/Actions.h"
@@ -24,12 +26,12 @@ namespace {
 
 constexpr const char* kCancelBar = "Interface/Combat/cancel_bar.png";
 constexpr const char* kCancelBarSelected = "Interface/Combat/cancel_bar_selected.png";
-constexpr const char* kFont20 = "Font/20px.fnt";
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kMoneyBarWidth = 105;
 constexpr float kMoneyBarHeight = 37;
 constexpr float kMoneyBarY = 63;
 constexpr float kScrollDriftLimit = 15;  // design units the list may move before the selection is let go
+constexpr float kGoldGap = 2;  // row units (the rows' container is stretched to the window)
 
 }  // namespace
 
@@ -282,6 +284,26 @@ void ServiceScene::closeConfirmLayer() {
     removeChildByTag(kConfirmLayerTag);
 }
 
+int ServiceScene::confirmedRow(const engine::Button* ok, bool sellMode) {
+    const int row = ok == nullptr ? -1 : ok->getTag();
+    if (mode_ != sellMode || !isRowCurrent(row)) {
+        closeConfirmLayer();
+        return -1;
+    }
+    return row;
+}
+
+ConfirmLook ServiceScene::confirmLook(const std::string& folder, std::string image) {
+    const std::string base = "Interface/" + folder + "/item_buy_";
+    ConfirmLook look;
+    look.image = std::move(image);
+    look.okImage = base + "ok_button.png";
+    look.okSelected = base + "ok_button_selected.png";
+    look.cancelImage = base + "cancel_button.png";
+    look.cancelSelected = base + "cancel_button_selected.png";
+    return look;
+}
+
 void ServiceScene::saveProfile() {
     if (refs_.user != nullptr) {
         save_report::saveProfile(this, *refs_.user);
@@ -360,4 +382,11 @@ std::shared_ptr<engine::Label> ServiceScene::rowLabel(engine::Node* row, const s
     label->setPosition(x, y);
     row->addChild(label, 10, tag);
     return label;
+}
+
+void ServiceScene::rowName(engine::Node* row, const std::string& name) { rowLabel(row, name, kFont30, 21, 17, kRowNameTag); }
+
+void ServiceScene::rowPrice(engine::Node* row, int price, float x) {
+    auto amount = rowLabel(row, std::to_string(price), kFont20, x, 5, kRowPriceTag);
+    rowLabel(row, "G", kFont20, x + amount->getContentSize().width + kGoldGap, 5, -1)->setColor(kGoldColour);
 }

@@ -7,6 +7,7 @@
 
 #include "core/MessageType.h"
 #include "frontend/engine/Button.h"
+#include "frontend/engine/Color3.h"
 #include "frontend/engine/Layer.h"
 #include "frontend/engine/Transition.h"
 #include "frontend/engine/Vec2.h"
@@ -109,11 +110,30 @@ public:
 protected:
     ServiceScene(engine::Node* caller, const GameRefs& refs, ServiceLook look);
 
+    static constexpr const char* kFont20 = "Font/20px.fnt";
+    static constexpr const char* kFont30 = "Font/30px.fnt";
+    static constexpr engine::Color3 kGoldColour{255, 153, 0};
+    static constexpr int kRowNameTag = 2110;
+    static constexpr int kRowPriceTag = 2111;
+
     // The hero, or an empty one for a screen built without a party, so the screen stays safe.
     static CUser& heroOf(const GameRefs& refs);
+    // Screens are built with every run-wide list; a missing one reads as empty so the screen stays safe.
+    template <class List>
+    static const List& listOf(const List* list) {
+        static const List none;
+        return list != nullptr ? *list : none;
+    }
     // A label in a row: anchor (0, 0) at (x, y), depth 10, with its tag.
     static std::shared_ptr<engine::Label> rowLabel(engine::Node* row, const std::string& text, const char* font,
                                                    float x, float y, int tag);
+    // The row's name on its upper line.
+    static void rowName(engine::Node* row, const std::string& name);
+    // A price on the row's lower line from x: the amount, then a gold "G" right after it.
+    static void rowPrice(engine::Node* row, int price, float x);
+    // The confirmation layer of the screen whose pictures are under Interface/<folder>/: its OK and
+    // cancel buttons are the folder's item_buy_ok_button and item_buy_cancel_button.
+    static ConfirmLook confirmLook(const std::string& folder, std::string image);
 
     // Builds the whole frame (screen tag must already be set): background, party bar, money bar, list,
     // then the welcome message.
@@ -138,6 +158,10 @@ protected:
     void drawConfirmLayer(const ConfirmLook& look, int row, engine::Button::Callback onOk,
                           engine::Button::Callback onCancel = nullptr);
     void closeConfirmLayer();
+    // The row an OK button of the layer answers for (its tag), when the screen is still in the mode the
+    // question was asked in and the row still matches the data; otherwise the layer is closed and -1
+    // returned.
+    int confirmedRow(const engine::Button* ok, bool sellMode);
     void clearSelection();
     void selectRow(int index);
     // True when row is a row of the list shown and the list still has as many rows as the data.

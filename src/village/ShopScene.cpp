@@ -25,16 +25,6 @@ ServiceLook shopLook() {
     return look;
 }
 
-ConfirmLook layerLook(const char* image) {
-    ConfirmLook look;
-    look.image = image;
-    look.okImage = "Interface/Shop/item_buy_ok_button.png";
-    look.okSelected = "Interface/Shop/item_buy_ok_button_selected.png";
-    look.cancelImage = "Interface/Shop/item_buy_cancel_button.png";
-    look.cancelSelected = "Interface/Shop/item_buy_cancel_button_selected.png";
-    return look;
-}
-
 constexpr const char* kCashSound = "Village/store_cash.wav";
 
 }  // namespace
@@ -138,14 +128,14 @@ bool ShopScene::onSecondTouch(int index) {
 
 void ShopScene::drawItemBuyLayer(int row) {
     drawConfirmLayer(
-        layerLook("Interface/Shop/item_buy_layer.png"), row,
+        confirmLook("Shop", "Interface/Shop/item_buy_layer.png"), row,
         [this](engine::Button* b) { itemBuyOkButtonCallback(b); },
         [this](engine::Button* b) { itemBuyCancelButtonCallback(b); });
 }
 
 void ShopScene::drawItemSellLayer(int row) {
     drawConfirmLayer(
-        layerLook("Interface/Shop/item_sell_layer.png"), row,
+        confirmLook("Shop", "Interface/Shop/item_sell_layer.png"), row,
         [this](engine::Button* b) { itemSellOkButtonCallback(b); },
         [this](engine::Button* b) { itemSellCancelButtonCallback(b); });
 }

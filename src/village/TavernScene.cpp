@@ -13,17 +13,11 @@
 
 namespace {
 
-constexpr const char* kFont20 = "Font/20px.fnt";
-constexpr const char* kFont30 = "Font/30px.fnt";
-constexpr engine::Color3 kGoldColour{255, 153, 0};
-constexpr int kNameTag = 2110;
-constexpr int kPriceTag = 2111;
 constexpr int kClassTag = 2112;
 constexpr int kLevelTag = 2113;
-// Gaps between the labels of a row, in row units: the rows sit in a container already stretched to
-// the window, so these scale with it.
+// The gap between the class and the price, in row units: the rows sit in a container already
+// stretched to the window, so it scales with it.
 constexpr float kPriceGap = 15;
-constexpr float kGoldGap = 2;
 
 ServiceLook tavernLook() {
     ServiceLook look;
@@ -40,35 +34,10 @@ ServiceLook tavernLook() {
     return look;
 }
 
-ConfirmLook layerLook(bool fire) {
-    ConfirmLook look;
-    look.image = fire ? "Interface/Tavern/item_sell_layer.png" : "Interface/Tavern/item_buy_layer.png";
-    look.okImage = "Interface/Tavern/item_buy_ok_button.png";
-    look.okSelected = "Interface/Tavern/item_buy_ok_button_selected.png";
-    look.cancelImage = "Interface/Tavern/item_buy_cancel_button.png";
-    look.cancelSelected = "Interface/Tavern/item_buy_cancel_button_selected.png";
-    if (fire) {
-        look.size = {400, 120};
-        look.okAt = {400.0f / 3, 35};
-        look.cancelAt = {400 - 400.0f / 3, 35};
-    } else {
-        look.size = {332, 89};
-        look.okAt = {83, 25};
-        look.cancelAt = {249, 25};
-    }
-    return look;
-}
-
-// Screens are built with every run-wide list; these stand in for a missing one so the screen stays safe.
-const CCharactorList& catalogueOf(const GameRefs& refs) {
-    static const CCharactorList none;
-    return refs.charactorList != nullptr ? *refs.charactorList : none;
-}
-
 }  // namespace
 
 TavernScene::TavernScene(engine::Node* caller, const GameRefs& refs)
-    : ServiceScene(caller, refs, tavernLook()), tavern_(heroOf(refs), catalogueOf(refs)) {}
+    : ServiceScene(caller, refs, tavernLook()), tavern_(heroOf(refs), listOf(refs.charactorList)) {}
 
 std::shared_ptr<engine::Scene> TavernScene::scene(engine::Node* caller, const GameRefs& refs) {
     return engine::Scene::wrap(create(caller, refs));
@@ -93,15 +62,13 @@ void TavernScene::drawRow(engine::Node* row, int index) {
     if (companion == nullptr) {
         return;
     }
-    rowLabel(row, companion->getName(), kFont30, 21, 17, kNameTag);
+    rowName(row, companion->getName());
     char level[24];
     std::snprintf(level, sizeof level, "lev.%2d", companion->getLevel());
     rowLabel(row, level, kFont20, 21, 5, kLevelTag)->setColor(kGoldColour);
     auto job = rowLabel(row, getOccupationName(companion->getJob()), kFont20, 96, 5, kClassTag);
     const int price = isSellMode() ? tavern_.fireRefund(index) : tavern_.hirePrice(index);
-    const float priceX = 96 + job->getContentSize().width + kPriceGap;
-    auto amount = rowLabel(row, std::to_string(price), kFont20, priceX, 5, kPriceTag);
-    rowLabel(row, "G", kFont20, priceX + amount->getContentSize().width + kGoldGap, 5, -1)->setColor(kGoldColour);
+    rowPrice(row, price, 96 + job->getContentSize().width + kPriceGap);
 }
 
 void TavernScene::setMessageAreaByItem(int index) {
@@ -137,14 +104,19 @@ bool TavernScene::onSecondTouch(int index) {
 }
 
 void TavernScene::drawItemBuyLayer(int row) {
-    drawConfirmLayer(
-        layerLook(false), row, [this](engine::Button* ok) { charactorBuyOkButtonCallback(ok); },
-        [this](engine::Button* cancel) { charactorBuyCancelButtonCallback(cancel); });
+    drawConfirmLayer(confirmLook("Tavern", "Interface/Tavern/item_buy_layer.png"), row,
+                     [this](engine::Button* ok) { charactorBuyOkButtonCallback(ok); },
+                     [this](engine::Button* cancel) { charactorBuyCancelButtonCallback(cancel); });
 }
 
 void TavernScene::drawItemSellLayer(int row) {
+    // The dismissal's picture is larger, its buttons at a third and two thirds of its width.
+    ConfirmLook look = confirmLook("Tavern", "Interface/Tavern/item_sell_layer.png");
+    look.size = {400, 120};
+    look.okAt = {400.0f / 3, 35};
+    look.cancelAt = {400 - 400.0f / 3, 35};
     drawConfirmLayer(
-        layerLook(true), row, [this](engine::Button* ok) { charactorSellOkButtonCallback(ok); },
+        look, row, [this](engine::Button* ok) { charactorSellOkButtonCallback(ok); },
         [this](engine::Button* cancel) { charactorSellCancelButtonCallback(cancel); });
 }
 
@@ -152,9 +124,8 @@ void TavernScene::charactorBuyCancelButtonCallback(engine::Button*) { closeConfi
 void TavernScene::charactorSellCancelButtonCallback(engine::Button*) { closeConfirmLayer(); }
 
 void TavernScene::charactorBuyOkButtonCallback(engine::Button* sender) {
-    const int row = sender == nullptr ? -1 : sender->getTag();
-    if (isSellMode() || !isRowCurrent(row)) {
-        closeConfirmLayer();
+    const int row = confirmedRow(sender, false);
+    if (row < 0) {
         return;
     }
     switch (tavern_.hire(row)) {
@@ -181,9 +152,8 @@ void TavernScene::charactorBuyOkButtonCallback(engine::Button* sender) {
 }
 
 void TavernScene::charactorSellOkButtonCallback(engine::Button* sender) {
-    const int slot = sender == nullptr ? -1 : sender->getTag();
-    if (!isSellMode() || !isRowCurrent(slot)) {
-        closeConfirmLayer();
+    const int slot = confirmedRow(sender, true);
+    if (slot < 0) {
         return;
     }
     const CTavern::Answer answer = tavern_.fire(slot);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/CombatScene.h"
 #include "core/GameClock.h"
 #include "data/CDatabaseLoader.h"
 #include "data/CGameDatabase.h"
@@ -44,10 +45,7 @@ public:
         dungeon_ = db_.dungeonList.getDungeonByID(1);
         dungeon_.setDepth(depth);
     }
-    ~FloorRun() {
-        DungeonScene::setCombatStandIn(nullptr);
-        GameClock::release();
-    }
+    ~FloorRun() { GameClock::release(); }
 
     // Pushes hub, selection and floor 1 (or `floor`); false when the floor could not be set up.
     bool enter(int floor = 1) {
@@ -128,6 +126,73 @@ public:
     }
 
     std::int64_t savedGenerations() { return CProfileStore(h_.saves().str()).currentGeneration(); }
+
+    // A hero who wins the fights of the first dungeon, boss included, in a few turns.
+    void strengthenHero() {
+        hero_ = model_test::makeHero(OCCUPATION_FIGHTER, 30, Statpoint{60, 60, 60, 60}, 2000, 200);
+        hero_.getUserInventory().setGold(50);
+    }
+
+    // What the combat screen was given and how it ended, read from the screen itself.
+    struct Fight {
+        bool boss = false;
+        int monsters = 0;
+        int gold = 0;  // the encounter's
+        CCombat::Outcome outcome = CCombat::Outcome::None;
+    };
+    enum class Tactic { Attack, Run };
+
+    // Frames until the combat screen is on top (false if it never comes within `seconds`).
+    bool untilCombat(double seconds = 5) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            if (runningKind() == "CombatScene") {
+                return true;
+            }
+            director().step();
+        }
+        return runningKind() == "CombatScene";
+    }
+
+    // Plays the fight on top through the combat screen's own buttons until it leaves: every turn
+    // the party attacks the first monster, or tries to run.
+    Fight playFight(Tactic tactic) {
+        Fight fight;
+        // Held so the screen can still be read once it has been popped.
+        std::shared_ptr<engine::Scene> held = director().sceneStack().back();
+        auto* combat = dynamic_cast<CombatScene*>(held->screen());
+        if (combat == nullptr) {
+            ADD_FAILURE() << "no combat screen on top but " << runningKind();
+            return fight;
+        }
+        fight.boss = combat->combat().isBossCombat();
+        fight.monsters = combat->combat().monsterCount();
+        h_.wait(1.0);  // the fade in: touches wait for it
+        for (int frame = 0; frame < 60 * 600 && director().getRunningScene() == held.get(); ++frame) {
+            if (combat->inputState() == CombatScene::InputState::Command) {
+                engine::Node* menu = combat->getChildByTag(CombatScene::kCommandMenuTag);
+                if (menu == nullptr) {
+                    ADD_FAILURE() << "a command phase without the command menu";
+                    break;
+                }
+                if (tactic == Tactic::Run) {
+                    h_.tapNode(menu->getChildByTag(CombatScene::kEscapeTag));
+                } else {
+                    h_.tapNode(menu->getChildByTag(CombatScene::kAttackTag));
+                    if (engine::Node* bar = combat->getChildByTag(CombatScene::kNameBarTag)) {
+                        h_.tapNode(bar->getChildByTag(CombatScene::kNameBarTag));
+                    }
+                }
+                if (combat->inputState() != CombatScene::InputState::Command) {
+                    continue;
+                }
+            }
+            director().step();
+        }
+        EXPECT_NE(director().getRunningScene(), held.get()) << "the fight did not end";
+        fight.gold = combat->combat().getVictoryReport().totalGold;
+        fight.outcome = combat->combat().getOutcome();
+        return fight;
+    }
 
 private:
     HeadlessScreen h_;
@@ -291,8 +356,6 @@ TEST(DungeonScene, TheExitQuestionRestoresTheStateItCameFromAndHoldsTheRoomCheck
     DungeonScene* floor = run.floor();
     const auto [door, next] = run.doorOf(0);
     run.plant(next, ROOM_EVENT_MONSTER);
-    bool fought = false;
-    DungeonScene::setCombatStandIn([&](DungeonScene&, const CMonsterList&, bool) { fought = true; });
     run.tapCell(door.getX(), door.getY());
     ASSERT_EQ(floor->getScreenState(), 5);
     run.director().backKey();
@@ -300,6 +363,7 @@ TEST(DungeonScene, TheExitQuestionRestoresTheStateItCameFromAndHoldsTheRoomCheck
     run.screen().wait(4);  // the walk ends under the question
     EXPECT_EQ(floor->getDuringHour(), 0);
     EXPECT_EQ(floor->getChildByTag(DungeonScene::kCombatInTag1), nullptr) << "no wipe behind the question";
+    EXPECT_EQ(run.runningKind(), "DungeonScene") << "no fight behind the question";
     run.tapPopup(popup_menu::kNoTag);
     EXPECT_EQ(floor->getScreenState(), 5) << "back to the walk the question interrupted";
     run.screen().wait(0.3);
@@ -308,9 +372,9 @@ TEST(DungeonScene, TheExitQuestionRestoresTheStateItCameFromAndHoldsTheRoomCheck
     EXPECT_NE(floor->getChildByTag(DungeonScene::kCombatInTag2), nullptr);
     EXPECT_EQ(floor->getChildByTag(popup_menu::kPopupTag), nullptr) << "the wipe does not use the popup's tag";
     EXPECT_EQ(floor->getScreenState(), 6);
-    run.screen().wait(1);
-    EXPECT_TRUE(fought);
+    ASSERT_TRUE(run.untilCombat(1.5)) << "the held arrival starts the fight";
     EXPECT_EQ(floor->getScreenState(), 0);
+    EXPECT_EQ(floor->getChildByTag(DungeonScene::kCombatInTag1), nullptr) << "the wipe is gone under the fight";
 
     // From the room command bar: no brings the bar back, not the free walk.
     FloorRun again;
@@ -333,33 +397,38 @@ TEST(DungeonScene, TheExitQuestionRestoresTheStateItCameFromAndHoldsTheRoomCheck
 TEST(DungeonScene, FightOutcomesComeBackThroughTheFloorsCalls) {
     for (bool escape : {false, true}) {
         FloorRun run;
+        run.strengthenHero();
         ASSERT_TRUE(run.enter());
         DungeonScene* floor = run.floor();
         const auto [door, next] = run.doorOf(0);
         run.plant(next, ROOM_EVENT_MONSTER);
-        int met = 0;
-        DungeonScene::setCombatStandIn([&](DungeonScene& f, const CMonsterList& monsters, bool boss) {
-            met = static_cast<int>(monsters.size());
-            EXPECT_FALSE(boss);
-            if (escape) {
-                f.setEscapeCurrentRoomFromMonsterRoom();
-            } else {
-                f.increaseCombatInfoForResultTable(3, static_cast<int>(monsters.size()), 40, 25);
-            }
-            f.playDungeonBackgroundSFX();
-        });
         run.tapCell(door.getX(), door.getY());
-        run.screen().wait(5);
-        EXPECT_GT(met, 0);
+        ASSERT_TRUE(run.untilCombat()) << "walking into the monster room starts the fight";
+        EXPECT_NE(run.director().audio().currentMusic(), "sfx/Dungeon/background/Damp Cave.mp3")
+            << "the floor's music stops for the fight";
+        const FloorRun::Fight fight = run.playFight(escape ? FloorRun::Tactic::Run : FloorRun::Tactic::Attack);
+        ASSERT_EQ(fight.outcome, escape ? CCombat::Outcome::Escaped : CCombat::Outcome::Victory);
+        EXPECT_FALSE(fight.boss);
+        EXPECT_GT(fight.monsters, 0);
+        ASSERT_EQ(run.floor(), floor) << "the fight hands back to the floor";
         EXPECT_EQ(floor->getMap().getRoomList()[static_cast<std::size_t>(next)].getEventList().size(), 1u);
+        EXPECT_EQ(run.director().audio().currentMusic(), "sfx/Dungeon/background/Damp Cave.mp3");
+        EXPECT_TRUE(run.director().audio().isMusicPlaying()) << "the floor's music comes back";
         if (escape) {
             EXPECT_EQ(floor->getRoomMark(next), CFloorWalk::kEscaped);
             EXPECT_EQ(floor->getEscapeCount(), 1);
+            EXPECT_EQ(floor->getKillCount(), 0);
             EXPECT_EQ(run.hero().getUserInventory().getGold(), 50);
+            EXPECT_EQ(floor->getScreenState(), 0);
+            EXPECT_EQ(floor->getChildByTag(DungeonScene::kCombatResultTableTag), nullptr);
         } else {
+            ASSERT_GT(fight.gold, 0);
             EXPECT_EQ(floor->getRoomMark(next), CFloorWalk::kMonster);
-            EXPECT_EQ(floor->getKillCount(), met);
-            EXPECT_EQ(run.hero().getUserInventory().getGold(), 75);
+            EXPECT_EQ(floor->getKillCount(), fight.monsters);
+            EXPECT_EQ(floor->getEscapeCount(), 0);
+            EXPECT_EQ(run.hero().getUserInventory().getGold(), 50 + fight.gold);
+            EXPECT_EQ(floor->getScreenState(), 3) << "the fight's result table";
+            EXPECT_NE(floor->getChildByTag(DungeonScene::kCombatResultTableTag), nullptr);
         }
     }
 }
@@ -566,18 +635,15 @@ TEST(DungeonScene, EnteringTheBossRoomStartsTheBossFightOnce) {
     for (int room = 1; room < DungeonScene::kRoomCount; ++room) {
         run.plant(room, ROOM_EVENT_NONE);
     }
+    run.strengthenHero();
     int bossFights = 0;
-    int monsters = 0;
-    DungeonScene::setCombatStandIn([&](DungeonScene& f, const CMonsterList& met, bool boss) {
-        bossFights += boss ? 1 : 0;
-        monsters = static_cast<int>(met.size());
-        f.increaseCombatInfoForResultTable(5, monsters, 100, 10);
-        f.touchInCombatResultTable();
-    });
+    int fights = 0;
+    FloorRun::Fight fight;
     // Walk towards the wandering boss, one door at a time, along the shortest way to its room.
     for (int move = 0; move < 80 && bossFights == 0; ++move) {
         ASSERT_EQ(floor->getScreenState(), 0) << move;
         const int target = floor->getBossRoom();
+        ASSERT_GE(target, 0) << "the boss left the floor without a boss fight";
         ASSERT_NE(target, floor->getCurrentRoom()) << "the boss never walks into the party's room";
         const CMap& map = floor->getMap();
         std::vector<int> from(DungeonScene::kRoomCount, -1);
@@ -604,10 +670,22 @@ TEST(DungeonScene, EnteringTheBossRoomStartsTheBossFightOnce) {
             }
         }
         ASSERT_TRUE(tapped) << move;
-        run.screen().wait(6);
+        run.screen().wait(4);
+        if (run.untilCombat(2)) {
+            ++fights;
+            fight = run.playFight(FloorRun::Tactic::Attack);
+            ASSERT_EQ(fight.outcome, CCombat::Outcome::Victory) << move;
+            bossFights += fight.boss ? 1 : 0;
+            ASSERT_EQ(run.floor(), floor);
+            ASSERT_EQ(floor->getScreenState(), 3) << "the fight's result table";
+            run.screen().tap(480, 320);  // a touch closes it
+            EXPECT_EQ(floor->getChildByTag(DungeonScene::kCombatResultTableTag), nullptr);
+        }
+        run.screen().wait(1);
     }
     ASSERT_EQ(bossFights, 1);
-    EXPECT_EQ(monsters, 3) << "the boss and two of its dungeon's monsters";
+    EXPECT_EQ(fights, 1) << "only the boss's room holds a fight";
+    EXPECT_EQ(fight.monsters, 3) << "the boss and two of its dungeon's monsters";
     EXPECT_TRUE(floor->isBossDefeated());
     EXPECT_EQ(floor->getBossRoom(), -1);
     EXPECT_EQ(floor->getChildByTag(DungeonScene::kMapTag)->getChildByTag(DungeonScene::kBossMarkTag), nullptr);

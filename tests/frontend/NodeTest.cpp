@@ -1,6 +1,9 @@
 // The node tree, labels, sprites, progress bars, the text field and the scene stack.
 
 #include <cmath>
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
 #include <limits>
 #include <string>
 #include <vector>
@@ -163,6 +166,26 @@ TEST_F(Nodes, TheTextFieldAsksBeforeEveryCharacter) {
     frames(1);
     EXPECT_EQ(director().focusedTextField(), nullptr) << "a removed field loses the keyboard";
 }
+
+#if defined(__linux__)
+// The TrueType library (and FreeType, HarfBuzz and GLib behind it) is not loaded with the program: the
+// title needs none of it, and loading it cost start-up time. The first text field loads it.
+TEST_F(Nodes, TheTrueTypeLibraryLoadsWithTheFirstTextField) {
+    auto isLoaded = [] {
+        void* handle = dlopen("libSDL2_ttf-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (handle) dlclose(handle);
+        return handle != nullptr;
+    };
+    Node* layer = runLayer();
+    frames(1);
+    EXPECT_FALSE(isLoaded()) << "loaded before any text field";
+    auto field = TextField::create("input name.", "Helvetica", 20);
+    layer->addChild(field, 0, 5);
+    frames(1);
+    EXPECT_TRUE(isLoaded());
+    EXPECT_GT(field->getContentSize().height, 10.0f) << "the placeholder was drawn with the font";
+}
+#endif
 
 TEST_F(Nodes, SceneChangesFromCallbacksHappenAfterTheFrameInOrder) {
     Node* first = runLayer();

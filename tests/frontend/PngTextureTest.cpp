@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "EngineFixture.h"
+#include "frontend/engine/PngFile.h"
 #include "frontend/engine/Texture.h"
 #include "frontend/engine/TextureCache.h"
 
@@ -83,10 +84,21 @@ TEST_F(PngTextures, EveryKindOfPngGivesTheGeneralLoadersPixels) {
             return ok;
         };
     };
+    // Screenshots and the demo's pictures are written by the game itself.
+    auto ours = [](Uint32 format, bool translucent) {
+        return [format, translucent](const std::string& path) {
+            SDL_Surface* made = pattern(format, translucent);
+            bool ok = engine::png_file::save(made, path);
+            SDL_FreeSurface(made);
+            return ok;
+        };
+    };
     const std::vector<Case> cases = {
         {"RGBA, translucent", saved(SDL_PIXELFORMAT_ARGB8888, true), false},
         {"RGBA, every pixel opaque", saved(SDL_PIXELFORMAT_ARGB8888, false), true},
         {"RGB, no alpha channel", saved(SDL_PIXELFORMAT_RGB24, false), true},
+        {"RGBA, translucent, by the game's own writer", ours(SDL_PIXELFORMAT_ARGB8888, true), false},
+        {"RGB surface, by the game's own writer", ours(SDL_PIXELFORMAT_RGB24, false), true},
         {"palette", [](const std::string& p) { return writePalettePng(p, false); }, true},
         {"palette with see-through colours", [](const std::string& p) { return writePalettePng(p, true); }, false},
     };
@@ -119,6 +131,17 @@ TEST_F(PngTextures, EveryKindOfPngGivesTheGeneralLoadersPixels) {
         SDL_FreeSurface(loaded);
     }
     EXPECT_TRUE(director().takeAssetErrors().empty());
+}
+
+TEST_F(PngTextures, AWriteThatCannotBeMadeSaysWhere) {
+    SDL_Surface* made = pattern(SDL_PIXELFORMAT_ARGB8888, false);
+    std::string error;
+    const std::string path = file("no-such-folder/shot.png");
+    EXPECT_FALSE(engine::png_file::save(made, path, &error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_FALSE(engine::png_file::save(nullptr, file("none.png"), &error));
+    EXPECT_FALSE(engine::png_file::load(file("missing.png")));
+    SDL_FreeSurface(made);
 }
 
 TEST_F(PngTextures, ADamagedPngIsReportedOnceAndOtherImagesStillLoad) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ProgramOptions.h"
@@ -34,6 +35,13 @@ TEST(ProgramOptions, EveryOptionIsRead) {
     EXPECT_FALSE(defaults.headless);
     EXPECT_FALSE(defaults.seedTime.has_value());
     EXPECT_EQ(defaults.startDungeon, -1) << "the title, not a dungeon";
+    EXPECT_EQ(defaults.windowCanvas, ProgramOptions::WindowCanvas::Automatic) << "the GPU canvas where there is a GPU";
+    for (auto [flag, canvas] : {std::pair{"--gpu", ProgramOptions::WindowCanvas::Gpu},
+                                std::pair{"--software", ProgramOptions::WindowCanvas::Software}}) {
+        ProgramOptions chosen;
+        ASSERT_TRUE(ProgramOptions::parse({flag}, chosen, &error)) << error;
+        EXPECT_EQ(chosen.windowCanvas, canvas) << flag;
+    }
 
     ProgramOptions run;
     ASSERT_TRUE(ProgramOptions::parse({"--start-dungeon", "3"}, run, &error)) << error;

@@ -24,7 +24,8 @@ Every "shot NAME.png" step is followed by a scene dump NAME.json. For each shot:
 The full-size shots stay in DIR.
 
 With --window the script is played a second time, in a real window on a virtual display (xvfb-run) where
-the window's GPU canvas draws, into DIR/window. Each of its full-size shots must agree with the software
+the window's GPU canvas draws (--gpu: the virtual display has no GPU, so the window would otherwise
+choose the software canvas), into DIR/window. Each of its full-size shots must agree with the software
 canvas's: a pixel agrees when each colour channel lies within 24 of the values the software shot has
 within one pixel of it (the two rasterisers may pick the neighbouring image pixel where a pixel centre
 falls on an edge between two); at most 0.5 % of the pixels may disagree.
@@ -289,7 +290,7 @@ def main():
         return 1
     # A screen large enough for the largest window.
     xvfb = [args.window, "-a", "-n", str(args.display), "-s", "-screen 0 2560x1600x24"]
-    if args.window and not play(xvfb + [args.program], window_out, ["--timing"]):
+    if args.window and not play(xvfb + [args.program], window_out, ["--timing", "--gpu"]):
         return 1
 
     stored_dir = os.path.join(args.source, "tests", "sizes", "expected", args.size)

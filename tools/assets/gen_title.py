@@ -7,7 +7,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from PIL import Image, ImageDraw, ImageFilter  # noqa: E402
 
-from mvart import draw, palette as P, pixelfont, scene, sources, tutorial, ui  # noqa: E402
+from mvart import draw, palette as P, pixelfont, pngwrite, scene, sources, tutorial, ui  # noqa: E402
 
 PORTRAITS = "images/portraits/humans/"
 CLASSES = [  # file stem, label, portrait, centre x of the face in the portrait, one-line role
@@ -54,7 +54,10 @@ def title_screens(root):
     logo(title, (240, 92))
     ui.draw_text(title, (240, 132), "a party adventure in the murky vale", ui.body_font(13), fill=P.MIST,
                  shadow=(0, 0, 0, 220))
-    save(title, root, "Interface/Intro/title.png")
+    # decoded before the first frame of the game: written to decode fast
+    path = os.path.join(root, "Interface/Intro/title.png")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    pngwrite.save_up_filtered(title, path)
     # the start menu's buttons stand where the village is: the same valley without it, or its lit
     # windows peep out under the buttons like a broken strip
     back = draw.vignette_rgba(scene.valley(seed=7, hide_village=True), 0.35)

@@ -15,13 +15,33 @@ sys.path.insert(0, HERE)
 from PIL import Image  # noqa: E402
 
 import check_assets  # noqa: E402
-from mvart import bmfont, pixelfont, sheet, sources  # noqa: E402
+from mvart import bmfont, pixelfont, pngwrite, sheet, sources  # noqa: E402
 
 
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
+
+
+class UpFilteredPng(unittest.TestCase):
+    def test_pictures_read_back_pixel_for_pixel(self):
+        import random
+        rng = random.Random(5)
+        root = tempfile.mkdtemp(prefix="mv-png-")
+        try:
+            for mode, size in [("RGBA", (37, 11)), ("RGB", (5, 40)), ("LA", (9, 9)), ("RGBA", (1, 1))]:
+                channels = len(mode)
+                im = Image.frombytes(mode, size, bytes(rng.randrange(256) for _ in range(size[0] * size[1] * channels)))
+                path = os.path.join(root, mode + ".png")
+                pngwrite.save_up_filtered(im, path)
+                back = Image.open(path)
+                expected = im if mode in ("RGB", "RGBA") else im.convert("RGBA")
+                self.assertEqual(back.mode, expected.mode, mode)
+                self.assertEqual(back.size, size, mode)
+                self.assertEqual(back.tobytes(), expected.tobytes(), mode)
+        finally:
+            shutil.rmtree(root)
 
 
 class Tree(unittest.TestCase):

@@ -1,22 +1,22 @@
 #include "frontend/engine/FontCache.h"
 
-#include <SDL_ttf.h>
-
 #include <filesystem>
 
 #include "frontend/engine/AssetFiles.h"
 #include "frontend/engine/BitmapFont.h"
 #include "frontend/engine/Director.h"
 #include "frontend/engine/TextureCache.h"
+#include "frontend/engine/TtfLibrary.h"
 
 namespace engine {
 
 FontCache::FontCache() = default;
 
 FontCache::~FontCache() {
-    if (TTF_WasInit())
+    // Fonts of a library already ended went with it.
+    if (const TtfLibrary* ttf = TtfLibrary::ifLoaded())
         for (auto& [size, font] : system_)
-            if (font) TTF_CloseFont(font);
+            if (font) ttf->CloseFont(font);
 }
 
 std::shared_ptr<BitmapFont> FontCache::bitmapFont(const std::string& fntPath) {
@@ -59,9 +59,11 @@ TTF_Font* FontCache::systemFont(int size) {
     if (it != system_.end()) return it->second;
     TTF_Font* font = nullptr;
     std::string path = systemFontPath();
-    if (!TTF_WasInit()) TTF_Init();
-    if (!path.empty()) font = TTF_OpenFont(path.c_str(), size);
-    if (!font) Director::get().reportMissingAsset("system font Liberation Sans", path.empty() ? "fonts-liberation" : path);
+    std::string why;
+    const TtfLibrary* ttf = TtfLibrary::get(&why);
+    if (ttf && !path.empty()) font = ttf->OpenFont(path.c_str(), size);
+    if (!ttf) Director::get().reportMissingAsset("system font Liberation Sans", "the TrueType library: " + why);
+    else if (!font) Director::get().reportMissingAsset("system font Liberation Sans", path.empty() ? "fonts-liberation" : path);
     system_[size] = font;
     return font;
 }

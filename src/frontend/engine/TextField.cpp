@@ -1,7 +1,6 @@
 #include "frontend/engine/TextField.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include "core/Utf8Text.h"
 #include "frontend/engine/Canvas.h"
@@ -9,6 +8,7 @@
 #include "frontend/engine/FontCache.h"
 #include "frontend/engine/JsonWriter.h"
 #include "frontend/engine/Texture.h"
+#include "frontend/engine/TtfLibrary.h"
 
 namespace engine {
 
@@ -81,11 +81,11 @@ void TextField::render() {
     TTF_Font* font = Director::get().fonts().systemFont(fontSize_);
     if (!font) return;
     if (shown.empty()) {
-        setContentSize({0, static_cast<float>(TTF_FontHeight(font))});
+        setContentSize({0, static_cast<float>(TtfLibrary::get()->FontHeight(font))});
         return;
     }
     // White glyphs: the node colour (or grey for the placeholder) tints them when drawn.
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, shown.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = TtfLibrary::get()->RenderUTF8_Blended(font, shown.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return;
     rendered_ = Texture::fromSurface(s, "system font");
     setContentSize({static_cast<float>(s->w), static_cast<float>(s->h)});

@@ -1,11 +1,10 @@
 #include "frontend/engine/Texture.h"
 
 #include <SDL.h>
-#if MURKVALE_HAVE_LIBPNG
-#include <png.h>
-#endif
 
 #include <cstring>
+
+#include "frontend/engine/PngFile.h"
 
 namespace engine {
 
@@ -87,31 +86,10 @@ Texture::~Texture() {
     SDL_FreeSurface(surface_);
 }
 
-#if MURKVALE_HAVE_LIBPNG
 std::shared_ptr<Texture> Texture::fromPngFile(const std::string& file, std::string path) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return nullptr;
-    const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;  // also set for a palette with see-through colours
-    // ARGB8888 is 0xAARRGGBB in a 32-bit word: bytes B, G, R, A in memory on a little-endian machine.
-    image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width),
-                                                          static_cast<int>(image.height), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        png_image_free(&image);
-        return nullptr;
-    }
-    if (!png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr)) {
-        png_image_free(&image);
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    return adopt(surface, alpha, std::move(path));
+    bool alpha = true;
+    SDL_Surface* surface = png_file::load(file, &alpha);
+    return surface ? adopt(surface, alpha, std::move(path)) : nullptr;
 }
-#else
-// Without the PNG library the caller falls back to the image library's reader.
-std::shared_ptr<Texture> Texture::fromPngFile(const std::string&, std::string) { return nullptr; }
-#endif
 
 }  // namespace engine

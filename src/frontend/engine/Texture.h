@@ -21,8 +21,8 @@ public:
     // The same, reading the pixels for the rows' runs only when the source image had an alpha channel
     // (without one every row is a single solid run).
     static std::shared_ptr<Texture> adopt(SDL_Surface* surface, bool mayHaveAlpha, std::string path);
-    // A PNG file decoded straight into the ARGB layout (no second copy, no conversion); null when libpng
-    // cannot read it.
+    // A PNG file decoded straight into the ARGB layout (no second copy, no conversion); null when it
+    // cannot be read.
     static std::shared_ptr<Texture> fromPngFile(const std::string& file, std::string path);
     ~Texture();
     Texture(const Texture&) = delete;

@@ -1,7 +1,6 @@
 #include "frontend/engine/TextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "frontend/engine/AssetFiles.h"
 #include "frontend/engine/Director.h"
@@ -22,12 +21,11 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& path) {
     if (found != textures_.end()) return found->second;
     std::shared_ptr<Texture> texture;
     std::string full = files_.resolve(path);
-    if (isPngName(full)) texture = Texture::fromPngFile(full, path);
-    if (!texture) {
-        if (SDL_Surface* surface = IMG_Load(full.c_str())) {
-            texture = Texture::fromSurface(surface, path);
-            SDL_FreeSurface(surface);
-        }
+    if (isPngName(full)) {
+        texture = Texture::fromPngFile(full, path);  // every picture of the game is one
+    } else if (SDL_Surface* surface = SDL_LoadBMP(full.c_str())) {
+        texture = Texture::fromSurface(surface, path);  // a tool's or a test's picture
+        SDL_FreeSurface(surface);
     }
     if (!texture) Director::get().reportMissingAsset(path, full);
     textures_[path] = texture;  // a failure is remembered too: reported once

@@ -1,7 +1,6 @@
 #include "frontend/engine/TileMapView.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "frontend/engine/Canvas.h"
 #include "frontend/engine/Director.h"
 #include "frontend/engine/JsonWriter.h"
+#include "frontend/engine/PngFile.h"
 #include "frontend/engine/Texture.h"
 
 namespace engine {
@@ -131,7 +131,7 @@ std::shared_ptr<TileMapView> TileMapView::create(const std::string& tmxPath, std
     std::filesystem::path dir = std::filesystem::path(full).parent_path();
     std::filesystem::path beside = dir / std::filesystem::path(source).filename();
     view->tilesetPath_ = beside.string();
-    SDL_Surface* image = source.empty() ? nullptr : IMG_Load(view->tilesetPath_.c_str());
+    SDL_Surface* image = source.empty() ? nullptr : png_file::load(view->tilesetPath_);
     if (!image) {
         d.reportMissingAsset(source.empty() ? tmxPath + " (tileset image)" : source, view->tilesetPath_);
         fail(error, "tileset image " + view->tilesetPath_ + " cannot be read");

@@ -1,17 +1,18 @@
 #include "frontend/platform/Backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "frontend/engine/PngFile.h"
 
 namespace platform {
 
 bool Backend::saveScreenshot(const std::string& path, std::string* error) {
     SDL_Surface* frame = renderer();
-    if (!frame || IMG_SavePNG(frame, path.c_str()) != 0) {
-        if (error) *error = frame ? SDL_GetError() : "no frame";
+    if (!frame) {
+        if (error) *error = "no frame";
         return false;
     }
-    return true;
+    return engine::png_file::save(frame, path, error);
 }
 
 }  // namespace platform

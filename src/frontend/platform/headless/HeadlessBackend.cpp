@@ -1,16 +1,14 @@
 #include "frontend/platform/headless/HeadlessBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <iostream>
+
+#include "frontend/engine/TtfLibrary.h"
 
 namespace platform {
 
 HeadlessBackend::HeadlessBackend(engine::Size window) : size_(window) {
-    IMG_Init(IMG_INIT_PNG);
-    TTF_Init();
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(window.width), static_cast<int>(window.height), 32,
                                               SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) std::cerr << "murkvale: cannot create the offscreen frame: " << SDL_GetError() << "\n";
@@ -19,8 +17,7 @@ HeadlessBackend::HeadlessBackend(engine::Size window) : size_(window) {
 
 HeadlessBackend::~HeadlessBackend() {
     if (surface_) SDL_FreeSurface(surface_);
-    TTF_Quit();
-    IMG_Quit();
+    engine::TtfLibrary::quitIfLoaded();
     SDL_Quit();
 }
 

@@ -1,7 +1,6 @@
 #include "frontend/platform/headless/ScriptRunner.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "frontend/engine/AudioPlayer.h"
 #include "frontend/engine/Director.h"
 #include "frontend/engine/Label.h"
+#include "frontend/engine/PngFile.h"
 #include "frontend/engine/Scene.h"
 #include "frontend/engine/SceneDump.h"
 #include "frontend/platform/Backend.h"
@@ -502,10 +502,8 @@ bool ScriptRunner::runLine(const std::string& line, std::string* why) {
             return false;
         }
         std::string expectedPath = inputPath(args[0]);
-        SDL_Surface* a = IMG_Load(expectedPath.c_str());
-        SDL_Surface* b = IMG_Load(current.c_str());
-        SDL_Surface* ea = a ? SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        SDL_Surface* eb = b ? SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_Surface* ea = engine::png_file::load(expectedPath);
+        SDL_Surface* eb = engine::png_file::load(current);
         bool ok = false;
         if (!ea) {
             *why = "cannot read the stored screenshot " + expectedPath;
@@ -538,7 +536,7 @@ bool ScriptRunner::runLine(const std::string& line, std::string* why) {
                 *why = buf;
             }
         }
-        for (SDL_Surface* s : {a, b, ea, eb})
+        for (SDL_Surface* s : {ea, eb})
             if (s) SDL_FreeSurface(s);
         return ok;
     }

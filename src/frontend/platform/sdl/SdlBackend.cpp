@@ -1,8 +1,6 @@
 #include "frontend/platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <cmath>
 #include <cstring>
@@ -10,11 +8,14 @@
 #include <string>
 
 #include "frontend/engine/Director.h"
+#include "frontend/engine/PngFile.h"
+#include "frontend/engine/TtfLibrary.h"
+#include "frontend/platform/sdl/DisplayGpu.h"
 #include "frontend/platform/web/WebPage.h"
 
 namespace platform {
 
-SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, bool softwareRenderer, bool vsync)
+SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, CanvasChoice choice, bool vsync)
     : size_(window) {
     // The software canvas draws every pixel itself, so then the window only has to show one picture per
     // frame. SDL's window surface does that without OpenGL; left to itself SDL would open a GL context just
@@ -34,8 +35,6 @@ SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, bool soft
                   << "--headless runs without a window)\n";
         return;
     }
-    IMG_Init(IMG_INIT_PNG);
-    TTF_Init();
     int w = static_cast<int>(window.width), h = static_cast<int>(window.height);
 #ifdef __EMSCRIPTEN__
     // In the browser the window is the page's canvas and its size is the canvas's pixel size: the page asks for
@@ -51,7 +50,9 @@ SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, bool soft
         std::cerr << "murkvale: cannot open a window: " << SDL_GetError() << "\n";
         return;
     }
-    if (!softwareRenderer) {
+    const bool useGpu = choice == CanvasChoice::Gpu ||
+                        (choice == CanvasChoice::Automatic && display_gpu::rendersOnGpu(window_));
+    if (useGpu) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (renderer_) {
             SDL_RendererInfo info;
@@ -101,8 +102,7 @@ SdlBackend::~SdlBackend() {
     if (shown_) SDL_DestroyTexture(shown_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    TTF_Quit();
-    IMG_Quit();
+    engine::TtfLibrary::quitIfLoaded();
     SDL_Quit();
 }
 
@@ -191,8 +191,9 @@ bool SdlBackend::saveScreenshot(const std::string& path, std::string* error) {
         present();
         SDL_Surface* shown = SDL_GetWindowSurface(window_);
         SDL_Surface* shot = shown ? SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        bool ok = shot != nullptr && IMG_SavePNG(shot, path.c_str()) == 0;
-        if (!ok && error) *error = SDL_GetError();
+        bool ok = false;
+        if (shot) ok = engine::png_file::save(shot, path, error);
+        else if (error) *error = SDL_GetError();
         if (shot) SDL_FreeSurface(shot);
         return ok;
     }
@@ -223,8 +224,8 @@ bool SdlBackend::saveScreenshot(const std::string& path, std::string* error) {
         shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         ok = shot && SDL_BlitScaled(read, nullptr, shot, nullptr) == 0;
     }
-    if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok && error) *error = SDL_GetError();
+    if (ok) ok = engine::png_file::save(shot, path, error);
+    else if (error) *error = SDL_GetError();
     if (shot && shot != read) SDL_FreeSurface(shot);
     if (read) SDL_FreeSurface(read);
     return ok;

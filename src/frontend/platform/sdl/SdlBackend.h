@@ -19,8 +19,9 @@ struct SDL_Window;
 namespace platform {
 
 // A resizable desktop window. Frames are drawn by the GPU canvas with SDL's accelerated renderer, at the
-// window's pixel size on high-density screens. With softwareRenderer (or without an accelerated renderer)
-// they are drawn into a surface of the requested window size (the same drawing as headless) and copied to
+// window's pixel size on high-density screens, where the display renders on a GPU (CanvasChoice::Automatic;
+// display_gpu::rendersOnGpu) or when asked to (Gpu). Otherwise (Software, a display without a GPU, or no
+// accelerated renderer) they are drawn into a surface of the requested window size (the same drawing as headless) and copied to
 // the window's surface without OpenGL (through SDL's software renderer where there is no such surface).
 // Either way a resized window only scales the picture, letterboxed: every screen keeps laying out for the
 // requested size, and the mouse is mapped back to the frame. With vsync the accelerated renderer shows each
@@ -29,7 +30,8 @@ namespace platform {
 // pixel size the page chooses (its CSS size times the screen's pixel ratio) and which the page shows scaled.
 class SdlBackend : public Backend {
 public:
-    SdlBackend(engine::Size window, engine::AssetFiles& files, bool softwareRenderer, bool vsync = true);
+    enum class CanvasChoice { Automatic, Gpu, Software };
+    SdlBackend(engine::Size window, engine::AssetFiles& files, CanvasChoice choice, bool vsync = true);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
