@@ -92,8 +92,19 @@ async function phone(deviceScaleFactor, storageState) {
     const r = await h.canvas();
     await page.touchscreen.tap(r.left + q.x * r.width / q.width, r.top + q.y * r.height / q.height);
   };
+  // A node that has come to rest: a button still sliding in (slower on a busy machine) is not tapped where it was.
+  h.waitForRest = async (tags, q) => {
+    for (let i = 0; i < 30; i++) {
+      await page.waitForTimeout(100);
+      const again = await h.query(tags);
+      if (!again.found || (again.x === q.x && again.y === q.y)) return again;
+      q = again;
+    }
+    return q;
+  };
   h.tapNode = async (tags) => {
-    const q = await h.waitForNode(tags);
+    let q = await h.waitForNode(tags);
+    if (q.found && q.shown) q = await h.waitForRest(tags, q);
     if (!check(q.found && q.shown, `node ${tags} is on the screen (${q.why || 'hidden'})`)) return false;
     await h.touchWindow(q);
     await page.waitForTimeout(150);
@@ -248,7 +259,8 @@ try {
   check(await page.evaluate(() => !!document.querySelector('meta[name=viewport][content*="width=device-width"]')),
         'the page has a device-width viewport');
   const canvas = await h.canvas();
-  check(canvas.width === 844 && canvas.height === 390, `the canvas fills the screen (${canvas.width} x ${canvas.height})`);
+  check(canvas.width === 844 && canvas.height === 390,
+        `the canvas fills the screen (${canvas.width} x ${canvas.height})`);
   await page.waitForTimeout(1200);
   await h.shot('01-title.png');
 
