@@ -30,7 +30,8 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# MURKVALE_JOBS caps the build's parallel jobs (the machine's cores otherwise).
+jobs() { echo "${MURKVALE_JOBS:-$(nproc 2>/dev/null || echo 2)}"; }
 
 # The browser version: the libraries from Debian's sources (built once), then the game with emscripten.
 web_build() {

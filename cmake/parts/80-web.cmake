@@ -20,6 +20,21 @@ if(EMSCRIPTEN AND TARGET murkvale)
   add_custom_target(murkvale_web_font DEPENDS ${mv_web_font})
   add_dependencies(murkvale murkvale_web_font)
 
+  # The packaged tree: the assets with their sound made lighter for a phone (tools/web/pack_assets.py), the
+  # names and formats the game loads unchanged. Only changed files are made again.
+  set(mv_web_assets ${CMAKE_BINARY_DIR}/site-assets)
+  set(mv_web_assets_stamp ${CMAKE_BINARY_DIR}/asset-stamps/web-pack.stamp)
+  add_custom_command(
+    OUTPUT ${mv_web_assets_stamp}
+    COMMAND ${MURKVALE_ASSET_PYTHON} ${mv_web_tools}/pack_assets.py ${MURKVALE_ASSET_ROOT} ${mv_web_assets}
+    COMMAND ${CMAKE_COMMAND} -E touch ${mv_web_assets_stamp}
+    DEPENDS ${CMAKE_BINARY_DIR}/asset-stamps/check.stamp ${mv_web_tools}/pack_assets.py
+    COMMENT "Packing the assets for the page (lighter sound)"
+    VERBATIM)
+  add_custom_target(murkvale_web_assets DEPENDS ${mv_web_assets_stamp})
+  add_dependencies(murkvale_web_assets murkvale_assets)
+  add_dependencies(murkvale murkvale_web_assets)
+
   # EM_ASM's $0 arguments are not identifiers of ours.
   target_compile_options(murkvale_engine PRIVATE -Wno-dollar-in-identifier-extension)
 
@@ -36,9 +51,20 @@ if(EMSCRIPTEN AND TARGET murkvale)
     -lidbfs.js
     "SHELL:--pre-js ${mv_web_tools}/pre.js"
     "SHELL:--shell-file ${mv_web_tools}/shell.html"
-    "SHELL:--preload-file ${MURKVALE_ASSET_ROOT}@/assets"
+    "SHELL:--preload-file ${mv_web_assets}@/assets"
     "SHELL:--preload-file ${mv_web_font}@/assets/Font/LiberationSans-Regular.ttf")
+  # The page is linked again when one of these changes.
+  set(mv_web_link_inputs ${mv_web_tools}/pre.js ${mv_web_tools}/shell.html ${mv_web_tools}/exported-functions.json
+      ${mv_web_font} ${mv_web_assets_stamp})
   set_target_properties(murkvale PROPERTIES
     OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${mv_web_site}
-    LINK_DEPENDS "${mv_web_tools}/pre.js;${mv_web_tools}/shell.html;${mv_web_font};${CMAKE_BINARY_DIR}/asset-stamps/check.stamp")
+    LINK_DEPENDS "${mv_web_link_inputs}")
+endif()
+
+# The page's asset packer needs only Python and sox: it is tested with the desktop's tests.
+if(NOT EMSCRIPTEN)
+  add_test(NAME web.pack_assets
+    COMMAND ${MURKVALE_ASSET_PYTHON} -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tools/web/test -p "test_*.py"
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}/tools/web/test)
+  set_tests_properties(web.pack_assets PROPERTIES LABELS assets)
 endif()

@@ -36,8 +36,16 @@ SdlBackend::SdlBackend(engine::Size window, engine::AssetFiles& files, CanvasCho
         return;
     }
     int w = static_cast<int>(window.width), h = static_cast<int>(window.height);
-    window_ = SDL_CreateWindow("Murkvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+#ifdef __EMSCRIPTEN__
+    // In the browser the window is the page's canvas and its size is the canvas's pixel size: the page asks for
+    // its CSS size times the screen's pixel ratio (tools/web/shell.html) and sizes the canvas on the page itself,
+    // so the game lays out for the screen's real pixels. SDL must then neither scale it again for the pixel
+    // ratio nor take the CSS size for the window's.
+    const Uint32 flags = 0;
+#else
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
+    window_ = SDL_CreateWindow("Murkvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         std::cerr << "murkvale: cannot open a window: " << SDL_GetError() << "\n";
         return;

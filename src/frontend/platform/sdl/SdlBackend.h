@@ -26,7 +26,8 @@ namespace platform {
 // Either way a resized window only scales the picture, letterboxed: every screen keeps laying out for the
 // requested size, and the mouse is mapped back to the frame. With vsync the accelerated renderer shows each
 // frame at the display's refresh. The mouse is the finger; Escape (and the Android back key) is the back
-// key; losing focus or being minimised is the background.
+// key; losing focus or being minimised is the background. In the browser the window is the page's canvas, whose
+// pixel size the page chooses (its CSS size times the screen's pixel ratio) and which the page shows scaled.
 class SdlBackend : public Backend {
 public:
     enum class CanvasChoice { Automatic, Gpu, Software };
