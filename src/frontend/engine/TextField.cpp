@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "core/Utf8Text.h"
 #include "frontend/engine/Canvas.h"
 #include "frontend/engine/Director.h"
@@ -77,6 +79,8 @@ void TextField::deleteBackward() {
 
 void TextField::render() {
     rendered_.reset();
+    sharp_.reset();
+    sharpPixelSize_ = 0;
     const std::string& shown = text_.empty() ? placeholder_ : text_;
     TTF_Font* font = Director::get().fonts().systemFont(fontSize_);
     if (!font) return;
@@ -92,10 +96,31 @@ void TextField::render() {
     SDL_FreeSurface(s);
 }
 
+const Texture& TextField::sharpFor(float drawnScale) {
+    // The layout (the content size) stays that of the field's own size; only the glyphs' pixels are made
+    // at the size they cover, so a field on a phone's screen is as sharp as its labels.
+    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(fontSize_) * drawnScale));
+    if (pixelSize <= 0 || pixelSize == fontSize_) return *rendered_;
+    if (sharpPixelSize_ != pixelSize) {
+        sharpPixelSize_ = pixelSize;
+        sharp_.reset();
+        const std::string& shown = text_.empty() ? placeholder_ : text_;
+        if (TTF_Font* font = Director::get().fonts().systemFont(pixelSize)) {
+            if (SDL_Surface* s = TtfLibrary::get()->RenderUTF8_Blended(font, shown.c_str(), SDL_Color{255, 255, 255, 255})) {
+                sharp_ = Texture::fromSurface(s, "system font");
+                SDL_FreeSurface(s);
+            }
+        }
+    }
+    return sharp_ ? *sharp_ : *rendered_;
+}
+
 void TextField::draw(Canvas& canvas, const Transform& toWindow, float opacity) {
     if (!rendered_) return;
     Color3 tint = text_.empty() ? Color3{150, 150, 150} : getColor();
-    canvas.drawTexture(*rendered_, Rect(0, 0, static_cast<float>(rendered_->width()), static_cast<float>(rendered_->height())),
+    const float drawnScale = std::sqrt(toWindow.a * toWindow.a + toWindow.b * toWindow.b);
+    const Texture& glyphs = sharpFor(drawnScale);
+    canvas.drawTexture(glyphs, Rect(0, 0, static_cast<float>(glyphs.width()), static_cast<float>(glyphs.height())),
                        getContentSize(), toWindow, opacity, tint, false);
 }
 

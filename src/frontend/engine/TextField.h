@@ -45,12 +45,16 @@ protected:
 
 private:
     void render();
+    // The text rendered again at the size it is drawn at, when the screen scales the field up or down.
+    const Texture& sharpFor(float drawnScale);
     std::string text_;
     std::string placeholder_;
     std::string fontName_;
     int fontSize_ = 20;
     InsertFilter filter_;
-    std::shared_ptr<Texture> rendered_;
+    std::shared_ptr<Texture> rendered_;  // at the field's own size: its content size comes from it
+    std::shared_ptr<Texture> sharp_;
+    int sharpPixelSize_ = 0;
 };
 
 }  // namespace engine
