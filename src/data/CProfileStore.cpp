@@ -9,6 +9,8 @@
 #include <unistd.h>
 #include <utility>
 
+#include "data/DurableFile.h"
+
 namespace {
 
 constexpr const char* kNames[3] = {CProfileStore::kUserFile, CProfileStore::kCharactorFile,
@@ -16,111 +18,24 @@ constexpr const char* kNames[3] = {CProfileStore::kUserFile, CProfileStore::kCha
 constexpr std::size_t kMaxSaveFileSize = 1u << 20;  // bytes; real saves are a few hundred
 constexpr const char* kMarkerHeader = "murkvale profile";
 
-enum class ReadStatus { Ok, Missing, Failed };
-
-// A failed system call: its words and its errno, which the result carries on.
-struct IoError {
-    std::string text;
-    int number = 0;
-};
-
-IoError systemError(const std::string& what) {
-    const int number = errno;
-    return IoError{what + ": " + std::strerror(number), number};
-}
+using durable_file::IoError;
+using durable_file::ReadStatus;
+using durable_file::renameFile;
+using durable_file::syncDirectory;
+using durable_file::systemError;
+using durable_file::writeDurably;
 
 CFileResult ioFailure(const std::string& file, const IoError& error) {
     return CFileResult::failure(file, 0, error.text, error.number);
 }
 
 ReadStatus readWholeFile(const std::string& path, std::string& content, IoError& error) {
-    content.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) {
-            return ReadStatus::Missing;
-        }
-        error = systemError("cannot be opened");
+    const ReadStatus status = durable_file::readAtMost(path, kMaxSaveFileSize, content, error);
+    if (status == ReadStatus::Ok && content.size() > kMaxSaveFileSize) {
+        error = IoError{"is larger than " + std::to_string(kMaxSaveFileSize) + " bytes (not a save file)", 0};
         return ReadStatus::Failed;
     }
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = systemError("cannot be read");
-            ::close(fd);
-            return ReadStatus::Failed;
-        }
-        if (got == 0) {
-            break;
-        }
-        content.append(buffer, static_cast<std::size_t>(got));
-        if (content.size() > kMaxSaveFileSize) {
-            error = IoError{"is larger than " + std::to_string(kMaxSaveFileSize) + " bytes (not a save file)", 0};
-            ::close(fd);
-            return ReadStatus::Failed;
-        }
-    }
-    ::close(fd);
-    return ReadStatus::Ok;
-}
-
-// Writes content to path (replacing it) and waits until it is on the disk.
-bool writeDurably(const std::string& path, const std::string& content, IoError& error) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = systemError("cannot be created");
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < content.size()) {
-        const ssize_t put = ::write(fd, content.data() + done, content.size() - done);
-        if (put < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = systemError("cannot be written");
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(put);
-    }
-    if (::fsync(fd) != 0) {
-        error = systemError("cannot be flushed to disk");
-        ::close(fd);
-        return false;
-    }
-    if (::close(fd) != 0) {
-        error = systemError("cannot be closed");
-        return false;
-    }
-    return true;
-}
-
-// Makes the renames inside the directory durable.
-bool syncDirectory(const std::string& directory, IoError& error) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        error = systemError("cannot be opened");
-        return false;
-    }
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync a directory
-    if (!ok) {
-        error = systemError("cannot be flushed to disk");
-    }
-    ::close(fd);
-    return ok;
-}
-
-bool renameFile(const std::string& from, const std::string& to, IoError& error) {
-    if (std::rename(from.c_str(), to.c_str()) != 0) {
-        error = systemError("cannot be moved into place");
-        return false;
-    }
-    return true;
+    return status;
 }
 
 std::uint64_t checksum(const std::string& text) {  // FNV-1a, 64 bits
