@@ -276,6 +276,19 @@ void DungeonScene::popToHub() {
     director.popScene();
 }
 
+void DungeonScene::walkHomeToHub() {
+    // The party comes home rid of its floor ailments, and the hub's bars show it so.
+    refs_.user->removeDebuf();
+    for (int i = 0; i < refs_.user->getUserHasCharactorCount(); ++i) {
+        refs_.user->getUserHasCharactor()[static_cast<std::size_t>(i)].removeDebuf();
+    }
+    if (caller_ != nullptr) {
+        redrawCharactorHP(caller_, refs_.user);
+        redrawCharactorMP(caller_, refs_.user);
+    }
+    popToHub();
+}
+
 void DungeonScene::returnVillage(float delay) {
     // Nothing on the floor reacts while the party is on its way home.
     screenState_ = CFloorInput::kBlocked;
@@ -283,15 +296,7 @@ void DungeonScene::returnVillage(float delay) {
     runAction(engine::sequence(engine::delay(delay), engine::call([this] {
         sound_.stopBGMusic();
         saveProfile();
-        refs_.user->removeDebuf();
-        for (int i = 0; i < refs_.user->getUserHasCharactorCount(); ++i) {
-            refs_.user->getUserHasCharactor()[static_cast<std::size_t>(i)].removeDebuf();
-        }
-        if (caller_ != nullptr) {
-            redrawCharactorHP(caller_, refs_.user);
-            redrawCharactorMP(caller_, refs_.user);
-        }
-        popToHub();
+        walkHomeToHub();
     })));
 }
 

@@ -212,5 +212,6 @@ private:
     void pushCombat(const CMonsterList& monsters);  // the combat screen tells a boss by its type
     void saveProfile();
     void popToHub();
+    void walkHomeToHub();  // ailments lifted, the hub's bars redrawn, then popToHub
     std::string backgroundPath() const;
 };

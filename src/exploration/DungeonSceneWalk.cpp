@@ -355,15 +355,7 @@ void DungeonScene::leaveByEntrance() {
     screenState_ = CFloorInput::kBlocked;
     sound_.stopBGMusic();
     disappearPopupMenu(this);
-    refs_.user->removeDebuf();
-    for (int i = 0; i < refs_.user->getUserHasCharactorCount(); ++i) {
-        refs_.user->getUserHasCharactor()[static_cast<std::size_t>(i)].removeDebuf();
-    }
-    if (caller_ != nullptr) {
-        redrawCharactorHP(caller_, refs_.user);
-        redrawCharactorMP(caller_, refs_.user);
-    }
-    popToHub();
+    walkHomeToHub();
 }
 
 void DungeonScene::goDownStairs() {
