@@ -48,7 +48,8 @@ endif()
 
 # murkvale-route --seed-time T --to ROOM: the door taps that walk a floor, for writing play scripts.
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/route/main.cpp)
-  add_executable(murkvale-route ${CMAKE_SOURCE_DIR}/tools/route/main.cpp)
+  add_executable(murkvale-route ${CMAKE_SOURCE_DIR}/tools/route/main.cpp ${CMAKE_SOURCE_DIR}/tools/common/FloorTaps.cpp)
+  target_include_directories(murkvale-route PRIVATE ${CMAKE_SOURCE_DIR}/tools/common)
   target_link_libraries(murkvale-route PRIVATE mv_exploration mv_data mv_dungeon)
   set(mv_route_assets ${MURKVALE_ASSET_ROOT})
   if(NOT mv_route_assets)
@@ -70,9 +71,10 @@ if(TARGET murkvale_screens AND EXISTS ${CMAKE_SOURCE_DIR}/tools/campaign/campaig
     ${CMAKE_SOURCE_DIR}/tools/campaign/CampaignVillage.cpp
     ${CMAKE_SOURCE_DIR}/tools/campaign/CampaignFloor.cpp
     ${CMAKE_SOURCE_DIR}/tools/campaign/CampaignFight.cpp
+    ${CMAKE_SOURCE_DIR}/tools/common/FloorTaps.cpp
     ${CMAKE_SOURCE_DIR}/tools/balance/BalancePolicy.cpp
     ${CMAKE_SOURCE_DIR}/tools/balance/BalanceParty.cpp)
-  target_include_directories(murkvale-campaign PRIVATE ${CMAKE_SOURCE_DIR}/tools/campaign)
+  target_include_directories(murkvale-campaign PRIVATE ${CMAKE_SOURCE_DIR}/tools/campaign ${CMAKE_SOURCE_DIR}/tools/common)
   target_link_libraries(murkvale-campaign PRIVATE murkvale_screens)
   target_compile_definitions(murkvale-campaign PRIVATE MURKVALE_ASSET_ROOT="${mv_route_assets}")
   set_target_properties(murkvale-campaign PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "CampaignPlayer.h"
+#include "FloorTaps.h"
 #include "data/CGameDatabase.h"
 #include "dungeon/CMap.h"
 #include "dungeon/CRoom.h"
@@ -19,42 +20,14 @@
 
 namespace {
 
-constexpr float kWindowW = 960, kWindowH = 640, kScale = 2;
+using floor_taps::Hop;
+using floor_taps::hopsFrom;
+using floor_taps::tapPoint;
+
 // A floor is left once this share of its rooms has been seen (the boss of the last floor first).
 constexpr double kExploreShare = 0.55;
 // Below this share of the party's HP the player heads for the way down (or the boss) at once.
 constexpr double kLowHealth = 0.35;
-
-struct Hop {
-    int to = -1;
-    float x = 0, y = 0;  // layout space
-};
-
-// Where a cell shows, in layout space, while room `centred` is centred; false under the bars and buttons
-// that take touches first or off the window.
-bool tapPoint(const CRoom& centred, int row, int column, float& x, float& y) {
-    const CFloorView::Point layer = CFloorView::centreOnRoom(centred, kWindowW, kWindowH, kScale);
-    x = (layer.x + (static_cast<float>(column) + 0.5f) * 32 * kScale) / kScale;
-    y = (layer.y + (75.0f - static_cast<float>(row) - 0.5f) * 32 * kScale) / kScale;
-    if (x < 8 || x > 472 || y < 62 || y > 276) return false;
-    if (x > 420 && y > 220) return false;
-    return true;
-}
-
-std::map<int, Hop> hopsFrom(const CMap& map, int room) {
-    std::map<int, Hop> hops;
-    const CRoom& r = map.getRoomList()[static_cast<std::size_t>(room)];
-    for (const CPoint& wall : r.getPoints()) {
-        const int row = wall.getX(), column = wall.getY();
-        if (!CFloorWalk::isDoorOfRoom(map, room, row, column)) continue;
-        const CFloorWalk::Plan plan = CFloorWalk::planThroughDoor(map, room, row, column);
-        if (!plan.valid || hops.count(plan.destination)) continue;
-        Hop hop;
-        hop.to = plan.destination;
-        if (tapPoint(r, row, column, hop.x, hop.y)) hops[hop.to] = hop;
-    }
-    return hops;
-}
 
 // The first hop of a shortest walk from `from` to the nearest room `wanted` accepts; to = -1 when none.
 Hop firstHopTo(const CMap& map, int from, const std::function<bool(int)>& wanted) {

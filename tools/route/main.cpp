@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "FloorTaps.h"
 #include "core/GameClock.h"
 #include "data/CDatabaseLoader.h"
 #include "data/CGameDatabase.h"
@@ -33,7 +34,9 @@
 
 namespace {
 
-constexpr float kWindowW = 960, kWindowH = 640, kScale = 2;
+using floor_taps::Hop;
+using floor_taps::hopsFrom;
+using floor_taps::tapPoint;
 
 struct Options {
     long long seedTime = -1;
@@ -43,12 +46,6 @@ struct Options {
     std::string enter;
     bool neighbours = false;
     std::string assets = MURKVALE_ASSET_ROOT;
-};
-
-struct Hop {
-    int to = -1;
-    float x = 0, y = 0;  // layout space
-    int cells = 0;
 };
 
 std::vector<int> numbers(const std::string& text) {
@@ -82,34 +79,6 @@ std::string kindOf(const CRoom& room) {
         case ROOM_EVENT_ITEM_BOX: return "item";
         default: return "boss";
     }
-}
-
-// Where a cell shows, in layout space, while room `centred` is centred; false when it is off the window
-// or under the bars and buttons that take touches first.
-bool tapPoint(const CRoom& centred, int row, int column, float& x, float& y) {
-    const CFloorView::Point layer = CFloorView::centreOnRoom(centred, kWindowW, kWindowH, kScale);
-    x = (layer.x + (static_cast<float>(column) + 0.5f) * 32 * kScale) / kScale;
-    y = (layer.y + (75.0f - static_cast<float>(row) - 0.5f) * 32 * kScale) / kScale;
-    if (x < 8 || x > 472 || y < 62 || y > 276) return false;  // party bar below, message bar above
-    if (x > 420 && y > 220) return false;                     // the minimap button
-    return true;
-}
-
-// Every tappable door of `room`, by the room behind it.
-std::map<int, Hop> hopsFrom(const CMap& map, int room) {
-    std::map<int, Hop> hops;
-    const CRoom& r = map.getRoomList()[static_cast<std::size_t>(room)];
-    for (const CPoint& wall : r.getPoints()) {
-        const int row = wall.getX(), column = wall.getY();
-        if (!CFloorWalk::isDoorOfRoom(map, room, row, column)) continue;
-        const CFloorWalk::Plan plan = CFloorWalk::planThroughDoor(map, room, row, column);
-        if (!plan.valid || hops.count(plan.destination)) continue;
-        Hop hop;
-        hop.to = plan.destination;
-        hop.cells = static_cast<int>(plan.cells.size());
-        if (tapPoint(r, row, column, hop.x, hop.y)) hops[hop.to] = hop;
-    }
-    return hops;
 }
 
 std::vector<Hop> route(const CMap& map, int from, int to, const std::string& enter) {
